@@ -1,0 +1,43 @@
+#pragma once
+// Canvas: a control that shows its Backdrop picture at its top-left corner at
+// the picture's own size, raises Paint over it, and has a drawing surface of
+// its own on the window's frame buffer: what is drawn there shows at once and
+// is not stored, so the next repaint of that area shows the backdrop again.
+#include <memory>
+
+#include "control.h"
+
+namespace fw {
+
+class Picture;
+class Graphics;
+
+class Canvas : public RectControl {
+ public:
+  Canvas();
+  ~Canvas() override;
+
+  // The backdrop is the picture itself, not a copy. Setting it (also to the
+  // picture it already holds) repaints the canvas from the picture's content.
+  const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
+  void SetBackdrop(std::shared_ptr<Picture> picture);
+
+  bool UseFocusRing = true, AcceptFocus = false, AcceptTabs = false;
+  bool DoubleBuffer = false, EraseBackground = true;
+
+  // The canvas's own drawing surface; the same object at every request.
+  fw::Graphics& Graphics();
+
+  // Paint: raised after the backdrop at every repaint; the default raises the
+  // instance's "Paint" handler with the surface.
+  virtual void Paint(fw::Graphics& g);
+
+  void DrawControl(fw::Graphics& g, const Rect& clip) override;
+  bool TakesPointer() const override { return true; }
+
+ private:
+  std::shared_ptr<Picture> backdrop_;
+  std::unique_ptr<fw::Graphics> graphics_;
+};
+
+}  // namespace fw

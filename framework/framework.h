@@ -1,0 +1,18 @@
+#pragma once
+// Everything a program of the framework uses.
+#include "application.h"
+#include "canvas.h"
+#include "color.h"
+#include "control.h"
+#include "exceptions.h"
+#include "folder_item.h"
+#include "graphics.h"
+#include "menu.h"
+#include "mouse_cursor.h"
+#include "note_player.h"
+#include "picture.h"
+#include "resource_fork.h"
+#include "simple_controls.h"
+#include "system.h"
+#include "timer.h"
+#include "window.h"

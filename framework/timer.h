@@ -1,0 +1,38 @@
+#pragma once
+// Timer: raises Action once per Period (milliseconds) while Enabled.
+// Mode 0 off, 1 single (disables itself after one Action), 2 repeating.
+// The event loop drives it against a monotonic clock with absolute deadlines:
+// the next due time is the previous due time plus the period, so the rate
+// holds without drift.
+#include <cstdint>
+
+#include "control.h"
+
+namespace fw {
+
+class Timer : public Control {
+ public:
+  Timer();
+  ~Timer() override;
+
+  int Mode = 2;
+  int Period = 1000;
+
+  bool Enabled() const { return enabled_; }
+  // Enabling starts a fresh period from now; disabling stops the next Action.
+  void SetEnabled(bool enabled);
+
+  // The Action event; the default raises the instance's "Action" handler.
+  virtual void Action() { RaiseEvent("Action"); }
+
+  // Event loop side.
+  std::int64_t DueMicros() const { return due_us_; }
+  // Runs Action if due at `now_us` and schedules the next one.
+  void FireIfDue(std::int64_t now_us);
+
+ private:
+  bool enabled_ = false;
+  std::int64_t due_us_ = 0;
+};
+
+}  // namespace fw
