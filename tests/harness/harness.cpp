@@ -1,0 +1,182 @@
+#include "harness/harness.h"
+
+#include <atomic>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "editions/edition.h"
+#include "resources/pictures.h"
+
+namespace quarrix::test {
+
+namespace fs = std::filesystem;
+
+std::filesystem::path ArtDir() { return QUARRIX_ART_DIR; }
+
+namespace {
+
+const char* const kPictureFiles[] = {"ball2.bmp", "hintergrund.jpg", "Hintergrund2.jpg",
+                                     "hinternis.bmp", "m1", "maus2.bmp", "b1.bmp",
+                                     "e1.bmp", "g1.bmp", "l1.bmp", "r1.bmp"};
+
+fs::path UniqueTempDir() {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("quarrix-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::vector<std::uint8_t> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The art's resource file with some entries left out.
+std::vector<std::uint8_t> FilteredResourceFile(const BundleOptions& options) {
+  auto fork = fw::ResourceFork::FromBytes(ReadFile(ArtDir() / "art.rsrc"));
+  if (!fork) throw std::runtime_error("the art's resource file does not read");
+  auto bytes = ReadFile(ArtDir() / "art.rsrc");
+  std::vector<fw::ResourceFork::Item> items;
+  for (const auto& e : fork->Entries()) {
+    if (e.type == "PICT" && options.omit_pictures.count(e.number)) continue;
+    if (e.type == "CURS" && !options.cursor) continue;
+    items.push_back({e.type, e.number,
+                     std::vector<std::uint8_t>(bytes.begin() + e.offset,
+                                               bytes.begin() + e.offset + e.length)});
+  }
+  return fw::ResourceFork::Build(items);
+}
+
+}  // namespace
+
+TestBundle::TestBundle(const BundleOptions& options) : root_(UniqueTempDir()) {
+  fs::path contents = root_ / "Quarrix.app" / "Contents";
+  fs::create_directories(contents / "MacOS");
+  executable_ = contents / "MacOS" / Edition::kProgramName;
+  std::ofstream(executable_) << "";
+  if (!options.resources_folder) return;
+  fs::path res = contents / "Resources";
+  fs::create_directories(res);
+  for (const char* f : kPictureFiles) {
+    if (!options.omit_files.count(f)) fs::copy_file(ArtDir() / f, res / f);
+  }
+  if (options.resource_file) {
+    auto bytes = FilteredResourceFile(options);
+    std::ofstream out(res / (std::string(Edition::kProgramName) + ".rsrc"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+TestBundle::~TestBundle() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+fs::path TestBundle::Resources() const { return root_ / "Quarrix.app" / "Contents" / "Resources"; }
+
+Harness::Harness() : own_bundle_(std::make_unique<TestBundle>()) {
+  Start(own_bundle_->Executable());
+}
+
+Harness::Harness(const TestBundle& bundle) { Start(bundle.Executable()); }
+
+void Harness::Start(const fs::path& executable) {
+  // Every harness starts a fresh process state: no kept pictures, cursor or menu bar.
+  quarrix::ReleasePictureSlots();
+  quarrix::ReleaseLeerCursor();
+  quarrix::ReleaseMenuBar1();
+  auto backend = std::make_unique<fw::HeadlessBackend>();
+  backend_ = backend.get();
+  backend_->SetExecutablePath(executable);
+  runtime_ = std::make_unique<fw::Runtime>(std::move(backend));
+  RunStartupSteps();
+  Update();
+}
+
+Harness::~Harness() {
+  quarrix::ReleaseLeerCursor();
+  runtime_->ReleaseWindowLists();
+  quarrix::ReleaseMenuBar1();
+  quarrix::ReleasePictureSlots();
+  runtime_.reset();
+}
+
+quarrix::Fenster1& Harness::W() {
+  auto* w = ::Fenster1();
+  if (!w) throw std::logic_error("no main window");
+  return *w;
+}
+
+fw::Point Harness::WindowOrigin() const { return backend_->Position(); }
+
+void Harness::Dispatch(fw::InputEvent e) {
+  e.window = &W();
+  runtime_->Dispatch(e);
+  Update();
+}
+
+void Harness::MoveTo(int x, int y) {
+  pointer_ = {x, y};
+  fw::Point o = WindowOrigin();
+  backend_->SetGlobalMouse({o.x + x, o.y + y});
+  Dispatch({fw::InputEvent::Kind::MouseMove, nullptr, x, y});
+}
+
+void Harness::Press() { Dispatch({fw::InputEvent::Kind::MouseDown, nullptr, pointer_.x, pointer_.y}); }
+
+void Harness::Release() { Dispatch({fw::InputEvent::Kind::MouseUp, nullptr, pointer_.x, pointer_.y}); }
+
+void Harness::ClickAt(int x, int y) {
+  MoveTo(x, y);
+  Press();
+  Release();
+}
+
+void Harness::SetScreenMouse(int screen_x, int screen_y) {
+  backend_->SetGlobalMouse({screen_x, screen_y});
+}
+
+void Harness::Key(const std::string& text, bool command) {
+  fw::InputEvent e{fw::InputEvent::Kind::Key};
+  e.text = text;
+  e.command = command;
+  Dispatch(e);
+}
+
+void Harness::CloseBox() { Dispatch({fw::InputEvent::Kind::CloseWindow}); }
+
+void Harness::Advance(int ms) {
+  const std::int64_t target = backend_->NowMicros() + std::int64_t{ms} * 1000;
+  for (;;) {
+    std::int64_t next = target;
+    for (const auto& w : runtime_->Windows()) {
+      for (const auto& c : w->Controls()) {
+        if (auto* t = dynamic_cast<fw::Timer*>(c.get()); t && t->Enabled() && t->DueMicros() < next)
+          next = t->DueMicros();
+      }
+    }
+    if (next > backend_->NowMicros()) backend_->SetNow(next);
+    runtime_->FireDueTimers();
+    Update();
+    if (next >= target || runtime_->QuitRequested()) break;
+  }
+  backend_->SetNow(target);
+}
+
+void Harness::Update() { runtime_->UpdateWindows(true); }
+
+fw::Color Harness::Pixel(int x, int y) {
+  Update();
+  return W().FrameBuffer().At(x, y) & 0xFFFFFFu;
+}
+
+std::vector<fw::HeadlessBackend::Note> Harness::TakeNotes() {
+  auto notes = std::move(backend_->Notes());
+  backend_->Notes().clear();
+  return notes;
+}
+
+}  // namespace quarrix::test

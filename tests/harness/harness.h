@@ -1,0 +1,95 @@
+#pragma once
+// The in-process harness: the game on the headless backend, with a virtual
+// clock, injected pointer and keys, the frame buffer's pixels and the log of
+// notes.
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/backends/headless/headless_backend.h"
+#include "framework/framework.h"
+#include "game/fenster1.h"
+
+namespace quarrix::test {
+
+// A temporary application bundle holding the game's art:
+// <tmp>/Quarrix.app/Contents/MacOS/<program> and .../Contents/Resources/.
+struct BundleOptions {
+  std::set<std::string> omit_files;   // picture files left out of Resources
+  bool resources_folder = true;       // false: no Resources folder at all
+  bool resource_file = true;          // false: no <program>.rsrc
+  std::set<int> omit_pictures;        // picture numbers left out of the resource file
+  bool cursor = true;                 // false: no cursor 168 in the resource file
+};
+
+class TestBundle {
+ public:
+  explicit TestBundle(const BundleOptions& options = {});
+  ~TestBundle();
+  TestBundle(const TestBundle&) = delete;
+  TestBundle& operator=(const TestBundle&) = delete;
+
+  const std::filesystem::path& Executable() const { return executable_; }
+  std::filesystem::path Resources() const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path executable_;
+};
+
+// The directory the build draws the art into.
+std::filesystem::path ArtDir();
+
+class Harness {
+ public:
+  // Starts the program's start-up on a headless runtime with a full bundle.
+  Harness();
+  // The same with a bundle of the test's own (kept alive by the test).
+  explicit Harness(const TestBundle& bundle);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  quarrix::Fenster1& W();
+  fw::HeadlessBackend& Backend() { return *backend_; }
+  fw::Runtime& Runtime() { return *runtime_; }
+
+  // The window's content origin on the (virtual) screen.
+  fw::Point WindowOrigin() const;
+
+  // Pointer, in the window's content coordinates (the global pointer follows).
+  void MoveTo(int x, int y);
+  void MoveToField(int fx, int fy) { MoveTo(20 + fx, 20 + fy); }
+  void Press();
+  void Release();
+  void ClickAt(int x, int y);  // move, press, release
+  // Only the global pointer, as when it moves outside the window.
+  void SetScreenMouse(int screen_x, int screen_y);
+  void Key(const std::string& text, bool command = false);
+  void CloseBox();
+  // Advances virtual time by `ms`; timers fire exactly when due; the windows
+  // repaint and present after each event.
+  void Advance(int ms);
+  // Repaints what is marked and presents it.
+  void Update();
+
+  // The window's frame buffer, 0xRRGGBB.
+  fw::Color Pixel(int x, int y);
+  fw::Color FieldPixel(int fx, int fy) { return Pixel(20 + fx, 20 + fy); }
+
+  // The notes played since the last call.
+  std::vector<fw::HeadlessBackend::Note> TakeNotes();
+
+ private:
+  void Start(const std::filesystem::path& executable);
+  void Dispatch(fw::InputEvent e);
+
+  std::unique_ptr<TestBundle> own_bundle_;
+  fw::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<fw::Runtime> runtime_;
+  fw::Point pointer_{};
+};
+
+}  // namespace quarrix::test

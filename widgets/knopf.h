@@ -1,0 +1,79 @@
+#pragma once
+// Knopf: the game's own push button, a canvas that paints its shaded face, a
+// centred caption with a dark outline and an optional icon, and answers the
+// mouse with looks of its own drawn straight onto the control. It raises the
+// events Action (released after a press on it), enter and ex by name on the
+// instance, with the control as the only argument (signature void(fw::Control&)).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/framework.h"
+
+namespace fw {
+class DragItem;
+}
+
+namespace quarrix {
+
+class Knopf : public fw::Canvas {
+ public:
+  // Properties, in declaration order.
+  fw::Color Farbe = 0x000000;
+  std::int32_t Radius = 0;
+  bool links = false;
+  bool rechts = false;
+  std::string Text;
+  fw::Color Textfarbe = 0x000000;
+  bool Italic = false;
+  bool Bold = false;
+  bool Textschatten = false;
+  std::int32_t Size = 0;
+
+ protected:
+  std::int32_t q = 0;
+
+ public:
+  std::shared_ptr<fw::Picture> icon;
+
+  // Virtual operations, in slot order.
+  virtual void Event_MouseDrag(std::int32_t x, std::int32_t y);
+  virtual void Event_MouseMove(std::int32_t x, std::int32_t y);
+  virtual void Event_LostFocus();
+  virtual bool Event_KeyDown(const std::string& key);
+  virtual void Event_GotFocus();
+  virtual void Event_EnableMenuItems();
+  virtual void Event_DropObject(fw::DragItem* obj, std::int32_t action);
+  virtual void Event_Close();
+  virtual void Event_MouseUp(std::int32_t x, std::int32_t y);
+  virtual bool Event_MouseDown(std::int32_t x, std::int32_t y);
+  virtual void Event_MouseExit();
+  virtual void Event_MouseEnter();
+  virtual void Event_Open();
+  virtual void Event_Paint(fw::Graphics& g);
+
+ protected:
+  virtual std::shared_ptr<fw::Picture> hintergrund();
+  virtual void textbau(fw::Color c);
+  virtual void iconbau(fw::Color c);
+
+ public:
+  // The canvas events the button handles itself; instances do not get them.
+  void MouseEnter() override { Event_MouseEnter(); }
+  void MouseExit() override { Event_MouseExit(); }
+  void MouseMove(int x, int y) override { Event_MouseMove(x, y); }
+  bool MouseDown(int x, int y) override { return Event_MouseDown(x, y); }
+  void MouseDrag(int x, int y) override { Event_MouseDrag(x, y); }
+  void MouseUp(int x, int y) override { Event_MouseUp(x, y); }
+  void Paint(fw::Graphics& g) override { Event_Paint(g); }
+};
+
+}  // namespace quarrix
+
+namespace quarrix {
+// The score digits' class: a Knopf that keeps all of its operations.
+class Fenster1_zahl : public Knopf {
+ public:
+  explicit Fenster1_zahl(std::int32_t index) { Index = index; }
+};
+}  // namespace quarrix
