@@ -49,13 +49,17 @@ class Picture {
 
   // Bumped by every drawing into the picture or its mask; lets drawers cache.
   unsigned long long Version() const { return version_; }
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    if (mask_owner_) mask_owner_->Touch();
+  }
 
  private:
   PixelBuffer pixels_;
   std::unique_ptr<Picture> mask_;
   std::unique_ptr<fw::Graphics> graphics_;
   unsigned long long version_ = 0;
+  Picture* mask_owner_ = nullptr;  // set on a mask: the picture it belongs to
 };
 
 // The framework's picture constructor: NewPicture(width, height, depth).

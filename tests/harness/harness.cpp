@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "editions/edition.h"
 #include "resources/pictures.h"
