@@ -102,10 +102,14 @@ class Runtime {
 
  private:
   std::optional<std::int64_t> NextDeadline();
+  void RunStartup();
+  Window* Target(Window* window) const;
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Application> app_;
   std::vector<std::unique_ptr<Window>> windows_;
+  // Closed windows wait here until the handler that closed them has returned.
+  std::vector<std::unique_ptr<Window>> closed_;
   std::vector<std::pair<std::string, Window*>> implicit_;
   std::vector<Timer*> timers_;
   std::function<void()> startup_;

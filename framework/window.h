@@ -108,8 +108,14 @@ class Window {
   void HandleKey(const std::string& text, bool command);
   void HandleMoved(int left, int top);
   bool IsOpen() const { return open_; }
+  // True when something waits to be repainted or presented.
+  bool NeedsUpdate() const { return !dirty_.empty() || !drawn_.empty(); }
 
  private:
+  friend class Runtime;
+  bool Shown(const RectControl& control) const;
+  void UpdateHover(int x, int y);
+
   void Adopt(std::unique_ptr<Control> control);
   void RepaintRect(const Rect& rect);
   RectControl* ControlAt(int x, int y) const;

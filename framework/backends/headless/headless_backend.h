@@ -2,7 +2,9 @@
 // Headless backend — implements the framework's Backend for tests:
 //  - no display: windows are their frame buffers; Present only counts;
 //  - a virtual clock that only the caller advances (timers fire exactly when due);
-//  - injected pointer moves, presses, releases and keys, in screen coordinates;
+//  - injected pointer moves, presses, releases and keys, in the window's content
+//    coordinates (ContentPoint converts a screen point); an injected pointer
+//    event also moves the global pointer to the same place on the screen;
 //  - a virtual window position (first window at screen (100, 50));
 //  - a log of every note played (instrument, note, velocity);
 //  - a log of reported errors instead of a message box.
@@ -55,6 +57,12 @@ class HeadlessBackend : public Backend {
   int PresentCount() const { return presents_; }
   int OpenWindowCount() const { return open_windows_; }
   Point Position() const { return position_; }
+  // The rectangles of the last present.
+  const std::vector<Rect>& LastPresented() const { return last_presented_; }
+  // A screen point in the content coordinates of the (one) window.
+  Point ContentPoint(Point screen) const {
+    return {screen.x - position_.x, screen.y - position_.y};
+  }
 
  private:
   std::optional<std::filesystem::path> executable_;
@@ -68,6 +76,7 @@ class HeadlessBackend : public Backend {
   bool cursor_set_ = false;
   int presents_ = 0;
   int open_windows_ = 0;
+  std::vector<Rect> last_presented_;
 };
 
 }  // namespace fw
