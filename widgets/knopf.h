@@ -71,6 +71,14 @@ class Knopf : public fw::Canvas {
 }  // namespace quarrix
 
 namespace quarrix {
+// Where textbau puts the caption: x of its left edge and y of its baseline on
+// a control of width w and height h, for a text of the given height and
+// width. Each value is worked out in Double and truncated toward zero once;
+// the result stays one pixel inside the Int32 range so the outline's copies
+// at x +- 1 and y +- 1 stay representable.
+fw::Point CaptionPosition(std::int32_t w, std::int32_t h, std::int32_t text_height,
+                          double text_width);
+
 // The score digits' class: a Knopf that keeps all of its operations.
 class Fenster1_zahl : public Knopf {
  public:
