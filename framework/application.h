@@ -83,6 +83,9 @@ class Runtime {
   void Dispatch(const InputEvent& event);
   void FireDueTimers();
   void UpdateWindows(bool force_present = false);
+  // When the loop has something to do next without an event: the earliest
+  // timer due, or the next allowed present when one waits; nullopt: nothing.
+  std::optional<std::int64_t> NextDeadline();
 
   void Quit(int code);
   bool QuitRequested() const { return quit_requested_; }
@@ -101,7 +104,6 @@ class Runtime {
   std::int64_t NowMicros() { return backend_->NowMicros(); }
 
  private:
-  std::optional<std::int64_t> NextDeadline();
   void RunStartup();
   Window* Target(Window* window) const;
 

@@ -31,7 +31,7 @@ struct InputEvent {
   Window* window = nullptr;
   int x = 0;
   int y = 0;
-  std::string text;
+  std::string text{};
   bool command = false;
   class MenuItem* menu = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backend.h"
 #include "color.h"
 #include "control.h"
 #include "geometry.h"
@@ -67,8 +68,8 @@ class Window {
   void SetTop(int top);
 
   // nullptr shows the standard pointer.
-  void SetMouseCursor(std::shared_ptr<MouseCursor> cursor);
-  const std::shared_ptr<MouseCursor>& MouseCursor() const { return cursor_; }
+  void SetMouseCursor(std::shared_ptr<fw::MouseCursor> cursor);
+  const std::shared_ptr<fw::MouseCursor>& MouseCursor() const { return cursor_; }
 
   // Controls, in creation order. Adding takes ownership; the name (and index)
   // must be set on the control first.
