@@ -28,7 +28,8 @@ Timer::~Timer() {
 
 void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (enabled && Runtime::Running()) due_us_ = Runtime::Current().NowMicros() + PeriodMicros(Period);
+  if (enabled && Runtime::Running())
+    due_us_ = Runtime::Current().NowMicros() + PeriodMicros(Period);
 }
 
 void Timer::FireIfDue(std::int64_t now_us) {

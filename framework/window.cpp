@@ -112,7 +112,9 @@ void Window::Refresh() {
   Invalidate({0, 0, Width, Height});
 }
 
-void Window::Invalidate(const Rect& rect) { AddRect(dirty_, rect.Intersect({0, 0, Width, Height})); }
+void Window::Invalidate(const Rect& rect) {
+  AddRect(dirty_, rect.Intersect({0, 0, Width, Height}));
+}
 
 Graphics& Window::WindowGraphics() {
   if (!graphics_) {

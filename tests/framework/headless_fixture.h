@@ -5,11 +5,19 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 
 #include "framework/backends/headless/headless_backend.h"
 #include "framework/framework.h"
+
+namespace fw {
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "{" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << "}";
+}
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace fw
 
 namespace fwtest {
 

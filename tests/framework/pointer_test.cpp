@@ -102,8 +102,8 @@ TEST_F(PointerTest, APressThatCapturesGetsTheDragsAndTheReleaseEvenOutside) {
 TEST_F(PointerTest, AReleaseOverAnotherControlEntersItAfterTheCapturingOneGetsTheRelease) {
   Send(Kind::MouseDown, 20, 20);
   Send(Kind::MouseUp, 60, 60);
-  EXPECT_EQ(TakeLog(),
-            (std::vector<std::string>{"a enter", "a down 10,10", "a up 50,50", "a exit", "b enter"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a enter", "a down 10,10", "a up 50,50", "a exit",
+                                                 "b enter"}));
 }
 
 TEST_F(PointerTest, APressThatDoesNotCaptureLeavesMovesAndReleaseToTheHover) {
@@ -124,8 +124,8 @@ TEST_F(PointerTest, PointerEventsFromTheLoopReachTheWindowInContentCoordinates) 
   Queue(Kind::MouseDown, window, 20, 20);
   Queue(Kind::MouseUp, nullptr, 21, 22);  // no window named: the front window
   RunUntilMs(1);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a enter", "a move 10,10", "a down 10,10",
-                                                 "a up 11,12"}));
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"a enter", "a move 10,10", "a down 10,10", "a up 11,12"}));
 }
 
 TEST_F(PointerTest, HandlersBoundByNameReceiveTheArgumentsAndGiveTheResult) {
