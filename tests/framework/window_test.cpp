@@ -147,6 +147,31 @@ TEST_F(RepaintTest, TheWindowsPaintEventComesWithAFullRepaintOnly) {
   EXPECT_EQ(paints, 1);
 }
 
+TEST_F(HeadlessTest, HidingAParentHidesTheControlsInsideIt) {
+  auto w = std::make_unique<HookWindow>();
+  w->on_layout = [](HookWindow& self) { self.BackColor = kBlue; };
+  w->on_create = [](HookWindow& self) {
+    auto frame = std::make_unique<fw::GroupBox>();
+    frame->Name = "GroupBox3";
+    frame->Width = frame->Height = 50;
+    self.AddControl(std::move(frame));
+    auto ball = std::make_unique<fw::Canvas>();
+    ball->Name = "noch";
+    ball->Index = 0;
+    ball->InitialParent = "GroupBox3";
+    ball->Left = ball->Top = 10;
+    ball->Width = ball->Height = 20;
+    ball->SetBackdrop(Solid(20, 20, kRed));
+    self.AddControl(std::move(ball));
+  };
+  HookWindow& window = Open(std::move(w));
+  runtime().UpdateWindows(true);
+  EXPECT_TRUE(PixelIs(window.FrameBuffer(), 20, 20, kRed));
+  static_cast<fw::RectControl*>(window.FindControl("GroupBox3"))->SetVisible(false);
+  runtime().UpdateWindows(true);
+  EXPECT_TRUE(PixelIs(window.FrameBuffer(), 20, 20, kBlue));
+}
+
 TEST_F(HeadlessTest, ACanvasOutsideAWindowHasNoSurface) {
   fw::Canvas loose;
   loose.Name = "feld";
