@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "editions/edition.h"
+#include "framework/program.h"
 #include "resources/pictures.h"
 
 namespace quarrix::test {
@@ -78,6 +79,14 @@ TestBundle::~TestBundle() {
 }
 
 fs::path TestBundle::Resources() const { return root_ / "Quarrix.app" / "Contents" / "Resources"; }
+
+int RunProgram(fw::HeadlessBackend& backend, const TestBundle& bundle) {
+  quarrix::ReleasePictureSlots();
+  quarrix::ReleaseLeerCursor();
+  quarrix::ReleaseMenuBar1();
+  backend.SetExecutablePath(bundle.Executable());
+  return ProgramMain(std::make_unique<ForwardingBackend>(backend));
+}
 
 Harness::Harness() : own_bundle_(std::make_unique<TestBundle>()) {
   Start(own_bundle_->Executable());

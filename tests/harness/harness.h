@@ -2,8 +2,10 @@
 // The in-process harness: the game on the headless backend, with a virtual
 // clock, injected pointer and keys, the frame buffer's pixels and the log of
 // notes.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +43,46 @@ class TestBundle {
 
 // The directory the build draws the art into.
 std::filesystem::path ArtDir();
+
+// A backend that hands every call on to a backend the test keeps, so that the
+// test can still read it after the program's runtime has ended.
+class ForwardingBackend : public fw::Backend {
+ public:
+  explicit ForwardingBackend(fw::Backend& to) : to_(to) {}
+  std::int64_t NowMicros() override { return to_.NowMicros(); }
+  std::optional<fw::InputEvent> WaitEvent(std::optional<std::int64_t> deadline_us) override {
+    return to_.WaitEvent(deadline_us);
+  }
+  void OpenWindow(fw::Window& window) override { to_.OpenWindow(window); }
+  void CloseWindow(fw::Window& window) override { to_.CloseWindow(window); }
+  void Present(fw::Window& window, const std::vector<fw::Rect>& rects) override {
+    to_.Present(window, rects);
+  }
+  fw::Point WindowPosition(const fw::Window& window) override { return to_.WindowPosition(window); }
+  void MoveWindow(fw::Window& window, int left, int top) override {
+    to_.MoveWindow(window, left, top);
+  }
+  void SetCursor(fw::Window& window, const fw::MouseCursor* cursor) override {
+    to_.SetCursor(window, cursor);
+  }
+  fw::Point GlobalMouse() override { return to_.GlobalMouse(); }
+  void PlayNote(int instrument, int note, int velocity) override {
+    to_.PlayNote(instrument, note, velocity);
+  }
+  void ShowError(const std::string& title, const std::string& text) override {
+    to_.ShowError(title, text);
+  }
+  std::optional<std::filesystem::path> ExecutablePath() override { return to_.ExecutablePath(); }
+  std::int64_t PresentIntervalMicros() const override { return to_.PresentIntervalMicros(); }
+
+ private:
+  fw::Backend& to_;
+};
+
+// Runs the whole program (ProgramMain) on `backend`, which the test keeps and
+// has queued its events on, as if started from `bundle`. Starts from empty
+// picture, cursor and menu bar slots; returns the exit status.
+int RunProgram(fw::HeadlessBackend& backend, const TestBundle& bundle);
 
 class Harness {
  public:
