@@ -1,0 +1,35 @@
+#pragma once
+// SDL2 backend — implements the framework's Backend on SDL2, the game's real
+// platform:
+//  - one native window per framework window, presented through the window
+//    surface (no GPU renderer), only the rectangles that changed, at most
+//    every 16 ms;
+//  - a menu bar as a strip above the content area with drop-down menus;
+//    content coordinates do not include the strip;
+//  - input: pointer moves and left-button presses in content coordinates, key
+//    presses with their character (auto-repeat left out), Ctrl or Super with a
+//    letter as a command key for the menu shortcuts, Alt with a menu's
+//    mnemonic opens it, the close box, the system's quit request, and an
+//    Expose after every show, uncover or move (with a Moved before it);
+//  - a monotonic clock and waiting for events until a deadline without busy
+//    waiting;
+//  - cursors: the standard arrow, none for a blank cursor, colour cursors;
+//  - the pointer's screen position (asked of the X server under X11);
+//  - notes through FluidSynth (note_synth.h);
+//  - error reports in a message box, the executable's real path.
+//
+// Environment:
+//  QUARRIX_NO_MESSAGE_BOX  when set (to anything), ShowError shows no message
+//                          box (the report stays on stderr). For unattended
+//                          runs, e.g. under Xvfb, where nobody could close it.
+#include <memory>
+
+#include "framework/backend.h"
+
+namespace fw {
+
+// Starts SDL's video. Without a display it prints one line on stderr and ends
+// the process with status 2.
+std::unique_ptr<Backend> MakeSdlBackend();
+
+}  // namespace fw
