@@ -425,14 +425,18 @@ Surface DrawWindowBackground() {
     c = Scale(c, 1.0 - 0.10 * (vx * vx + vy * vy) / 2);
     return c;
   });
-  // The field frame's shadow on the wood (the frame covers 10..630 x 10..930).
+  // A soft shadow of the field frame on the wood, right and below it (the
+  // frame covers 10..630 x 10..930; only the ring outside it is darkened).
   Cairo c(cairo_create(s.get()));
   cairo_t* cr = c.get();
-  for (int i = 8; i >= 1; --i) {
-    RoundedRect(cr, 10 - i * 0.5 + 4, 10 - i * 0.5 + 5, 620 + i, 920 + i, 4 + i);
-    SetRgb(cr, Hex(0x2A1606), 0.045);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (int i = 1; i <= 6; ++i) {
+    RoundedRect(cr, 10 + i * 0.5, 10 + i * 0.5, 620 + i, 920 + i, 3 + i);
+    cairo_rectangle(cr, 10, 10, 620, 920);
+    SetRgb(cr, Hex(0x2A1606), 0.07);
     cairo_fill(cr);
   }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   // A quiet panel behind the side controls.
   RoundedRect(cr, 658, 22, 206, 902, 12);
   SetRgb(cr, Hex(0xFFF6E6), 0.22);
