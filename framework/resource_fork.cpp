@@ -124,7 +124,7 @@ std::vector<std::uint8_t> ResourceFork::Build(const std::vector<Item>& items) {
   }
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(total));
-  out.insert(out.end(), kMagic, kMagic + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(kMagic[i]));
   PutU32(out, kVersion);
   PutU32(out, static_cast<std::uint32_t>(items.size()));
   for (const Item& item : items) {
