@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The real programs' windows under a private Xvfb, without a window manager:
+#  full edition: title, size with the menu strip, a drop-down menu that opens
+#    and closes, and three ways to end with status 0 (Ctrl+Q, the close box,
+#    the quit item);
+#  compact edition: size, its top kept at screen y 20 even after a move, and
+#    its "X" button ending with status 0.
+# Screenshots go to the build folder for people to look at.
+# Usage: window_basics.sh BUILD-DIR
+set -euo pipefail
+
+build="$(cd "${1:?usage: window_basics.sh BUILD-DIR}" && pwd)"
+full="$build/Quarrix.app/Contents/MacOS/Quarrix"
+compact="$build/QuarrixCompact.app/Contents/MacOS/QuarrixCompact"
+closer="$build/tests/x11_close"
+shots="$build/e2e-screenshots"
+menu_strip=22  # height of the SDL backend's menu strip above the content
+title_re='^Quarrix {10}2008 [^[:space:]]+\.example[^[:space:]]*$'
+
+for f in "$full" "$compact" "$closer"; do
+  [ -x "$f" ] || { echo "FAIL: $f is not built"; exit 1; }
+done
+for tool in Xvfb xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work="$(mktemp -d)"
+mkdir -p "$shots"
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$work/program.log" ]; then
+    echo "--- the program's output:"
+    cat "$work/program.log"
+  fi
+  exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QUARRIX_NO_MESSAGE_BOX=1
+echo "Xvfb on $DISPLAY"
+
+# Starts a program and sets $program_pid and $wid (its window).
+start() {
+  "$1" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" ||
+    fail "no window of $(basename "$1") appeared"
+  [ -n "$wid" ] || fail "no window of $(basename "$1") appeared"
+  sleep 1  # let it paint
+}
+
+# Waits (at most 15 s) for the program to end; its exit status must be 0.
+expect_exit_0() {
+  local how="$1"
+  for _ in $(seq 1 150); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after $how"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status after $how (expected 0)"
+  echo "ok: $how ends the program with status 0"
+}
+
+geometry() {  # prints "x y width height" of window $wid
+  xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# The colour (RRGGBB) of window pixel (x, y) in a screenshot of the window.
+pixel() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+shoot() {  # screenshot of window $wid
+  import -window "$wid" "$1"
+}
+
+# --- Full edition ---------------------------------------------------------------
+start "$full"
+title="$(xdotool getwindowname "$wid")"
+[[ "$title" =~ $title_re ]] || fail "title is '$title'"
+echo "ok: title '$title'"
+
+read -r x y w h <<<"$(geometry)"
+[ "$w" -eq 900 ] && [ "$h" -eq $((940 + menu_strip)) ] ||
+  fail "window is ${w}x${h}, expected 900x$((940 + menu_strip)) (content 900x940 under the menu strip)"
+echo "ok: window ${w}x${h} at ($x, $y): content 900x940 under a ${menu_strip}-px menu strip"
+
+shoot "$shots/full.png"
+colours="$(convert "$shots/full.png" -crop 900x940+0+$menu_strip +repage -format '%k' info:)"
+[ "$colours" -gt 50 ] || fail "the content shows only $colours colours: not painted?"
+echo "ok: the content is painted ($colours colours)"
+
+# Open the File menu: its drop-down covers the content just under the title,
+# and Escape closes it and shows the content again.
+probe_x=12 probe_y=$((menu_strip + 8))
+before="$(pixel "$shots/full.png" $probe_x $probe_y)"
+xdotool mousemove --window "$wid" 20 $((menu_strip / 2)) click 1
+sleep 0.5
+shoot "$shots/full-file-menu.png"
+open="$(pixel "$shots/full-file-menu.png" $probe_x $probe_y)"
+[ "$open" != "$before" ] || fail "no drop-down under the File menu title (pixel stays $open)"
+timeout 5 xdotool windowfocus --sync "$wid" || true
+xdotool key Escape
+sleep 0.5
+shoot "$work/closed.png"
+after="$(pixel "$work/closed.png" $probe_x $probe_y)"
+[ "$after" = "$before" ] ||
+  fail "after Escape the pixel ($probe_x, $probe_y) is $after, expected the content's $before"
+echo "ok: the File menu opens over the content and closes again"
+
+timeout 5 xdotool windowfocus --sync "$wid" || true
+xdotool key ctrl+q
+expect_exit_0 "Ctrl+Q"
+
+start "$full"
+"$closer" "$wid" || fail "could not send the close request"
+expect_exit_0 "the close box"
+
+start "$full"
+xdotool mousemove --window "$wid" 20 $((menu_strip / 2)) click 1
+sleep 0.5
+# "Beenden", the File menu's one item, is the first row of the drop-down.
+xdotool mousemove --window "$wid" 40 $((menu_strip + 11)) click 1
+expect_exit_0 "choosing File > Beenden"
+
+# --- Compact edition ------------------------------------------------------------
+start "$compact"
+title="$(xdotool getwindowname "$wid")"
+[[ "$title" =~ $title_re ]] || fail "compact title is '$title'"
+read -r x y w h <<<"$(geometry)"
+[ "$w" -eq 900 ] && [ "$h" -eq 730 ] || fail "compact window is ${w}x${h}, expected 900x730"
+[ "$y" -eq 20 ] || fail "compact window top is $y after its first paint, expected 20"
+echo "ok: compact window 900x730 with its top at 20"
+shoot "$shots/compact.png"
+
+xdotool windowmove "$wid" 150 300
+top_ok=""
+for _ in $(seq 1 50); do
+  read -r x y w h <<<"$(geometry)"
+  if [ "$x" -eq 150 ] && [ "$y" -eq 20 ]; then top_ok=1 && break; fi
+  sleep 0.1
+done
+[ -n "$top_ok" ] || fail "moved to (150, 300), the compact window stands at ($x, $y), expected (150, 20)"
+echo "ok: a moved compact window puts its top back to 20 and keeps its left"
+
+# The "X" button: 20x20 at (868, 7).
+xdotool mousemove --window "$wid" 878 17 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+expect_exit_0 "the compact window's X button"
+
+echo "window basics: all passed"
