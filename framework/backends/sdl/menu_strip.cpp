@@ -11,13 +11,13 @@ namespace fw::sdl {
 namespace {
 
 constexpr double kTextSize = 13;
-constexpr int kTitlePad = 9;       // left and right of a menu title
+constexpr int kTitlePad = 9;  // left and right of a menu title
 constexpr int kItemHeight = 22;
 constexpr int kSeparatorHeight = 9;
-constexpr int kItemLeft = 22;      // text inset in a drop-down
-constexpr int kShortcutGap = 28;   // between an item's text and its shortcut
+constexpr int kItemLeft = 22;     // text inset in a drop-down
+constexpr int kShortcutGap = 28;  // between an item's text and its shortcut
 constexpr int kItemRight = 14;
-constexpr int kBaseline = 15;      // text baseline within a 22-px row
+constexpr int kBaseline = 15;  // text baseline within a 22-px row
 
 constexpr Color kStripColor = 0xECECEC;
 constexpr Color kStripLine = 0xB4B4B4;

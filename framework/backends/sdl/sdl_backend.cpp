@@ -115,8 +115,8 @@ class SdlBackend : public Backend {
   }
 
   std::int64_t NowMicros() override {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now() - start_)
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start_)
         .count();
   }
 
@@ -205,8 +205,8 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
     } else {
       std::int64_t remaining = *deadline_us - NowMicros();
       if (remaining >= 1000) {
-        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(
-                                           remaining / 1000, 24 * 3600 * 1000)));
+        got = SDL_WaitEventTimeout(
+            &e, static_cast<int>(std::min<std::int64_t>(remaining / 1000, 24 * 3600 * 1000)));
       } else {
         // Less than a millisecond left: SDL cannot wait that finely, so take
         // what is there and sleep out the rest.
