@@ -20,7 +20,7 @@ namespace {
 constexpr std::int32_t kPaddleOffset = 70;  // window x of the field (20) + half a paddle (50)
 constexpr std::int32_t kPaddleMax = 500;    // field width 600 - paddle width 100
 constexpr std::int32_t kTopEdge = 2;
-constexpr std::int32_t kRightEdge = 570;    // field width 600 - ball width 30
+constexpr std::int32_t kRightEdge = 570;  // field width 600 - ball width 30
 constexpr std::int32_t kLeftEdge = 0;
 constexpr std::int32_t kBallsPerGame = 4;
 constexpr std::int32_t kStepAfterLostBall = -4;
@@ -103,8 +103,8 @@ void Fenster1::Timer1_Action() {
   // 9. Obstacle zone; bally is read again after a possible level-up.
   if (level > 0 && bally < kObstacleZoneBottom && kObstacleZoneTop < bally) auswertung();
   // 10. Paddle band: a falling ball whose bottom is at the paddle.
-  if (s > 0 && vonbis(AddWrap(bally, kBallSize), Edition::kPaddleBandTop,
-                      Edition::kPaddleBandBottom)) {
+  if (s > 0 &&
+      vonbis(AddWrap(bally, kBallSize), Edition::kPaddleBandTop, Edition::kPaddleBandBottom)) {
     auswertung_maus();
   }
 

@@ -27,7 +27,8 @@ TEST(FullBallLines, ABallIsLostWhenItsNextStepPasses868) {
     int y, s;
     bool lost;
     int after;
-  } cases[] = {{866, 2, false, 868}, {868, 2, true, 864}, {864, 5, true, 860}, {863, 5, false, 868}};
+  } cases[] = {
+      {866, 2, false, 868}, {868, 2, true, 864}, {864, 5, true, 860}, {863, 5, false, 868}};
   Harness h;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.y);

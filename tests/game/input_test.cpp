@@ -44,7 +44,7 @@ TEST_F(InputTest, ThePointerOverTheFieldMovesPaddleAndRestingBallInStateBallOnPa
     int x;
     std::int32_t mausx, ballx;
   } cases[] = {
-      {0, 0, 35},     {49, 0, 35},    {50, 0, 35},    {51, 1, 36},
+      {0, 0, 35},      {49, 0, 35},     {50, 0, 35},     {51, 1, 36},
       {300, 250, 285}, {549, 499, 534}, {550, 500, 535}, {599, 500, 535},
   };
   for (const auto& c : cases) {

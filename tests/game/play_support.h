@@ -37,7 +37,9 @@ inline NoteSeq Repeat(const NoteSeq& one, int times) {
 
 inline fw::Timer& Timer1(Harness& h) { return h.W().FindAs<fw::Timer>("Timer1"); }
 inline bool TimerOn(Harness& h) { return Timer1(h).Enabled(); }
-inline bool Reserve(Harness& h, int i) { return h.W().FindAs<fw::RectControl>("noch", i).Visible(); }
+inline bool Reserve(Harness& h, int i) {
+  return h.W().FindAs<fw::RectControl>("noch", i).Visible();
+}
 inline std::string Reserves(Harness& h) {
   std::string r;
   for (int i = 0; i < 4; ++i) r += Reserve(h, i) ? '1' : '0';
@@ -111,9 +113,8 @@ inline void ExpectBallAt(Harness& h, int fx, int fy) {
   auto [x, y] = *probe;
   fw::Color want = ball.PixelColor(x, y);
   fw::Color got = h.FieldPixel(fx + x, fy + y);
-  EXPECT_EQ(got, want) << "ball expected at field (" << fx << "," << fy << "): pixel ("
-                       << fx + x << "," << fy + y << ") expected " << std::hex << want
-                       << " got " << got;
+  EXPECT_EQ(got, want) << "ball expected at field (" << fx << "," << fy << "): pixel (" << fx + x
+                       << "," << fy + y << ") expected " << std::hex << want << " got " << got;
 }
 
 // Checks that the field shows the working image (no ball) over the ball box at (fx, fy).
@@ -124,9 +125,8 @@ inline void ExpectNoBallAt(Harness& h, int fx, int fy) {
   auto [x, y] = *probe;
   fw::Color want = h.W().p->PixelColor(fx + x, fy + y);
   fw::Color got = h.FieldPixel(fx + x, fy + y);
-  EXPECT_EQ(got, want) << "no ball expected at field (" << fx << "," << fy << "): pixel ("
-                       << fx + x << "," << fy + y << ") expected " << std::hex << want
-                       << " got " << got;
+  EXPECT_EQ(got, want) << "no ball expected at field (" << fx << "," << fy << "): pixel (" << fx + x
+                       << "," << fy + y << ") expected " << std::hex << want << " got " << got;
 }
 
 inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
@@ -136,9 +136,8 @@ inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
   auto [x, y] = *probe;
   fw::Color want = maus.PixelColor(x, y);
   fw::Color got = h.FieldPixel(fx + x, fy + y);
-  EXPECT_EQ(got, want) << "paddle expected at field (" << fx << "," << fy << "): pixel ("
-                       << fx + x << "," << fy + y << ") expected " << std::hex << want
-                       << " got " << got;
+  EXPECT_EQ(got, want) << "paddle expected at field (" << fx << "," << fy << "): pixel (" << fx + x
+                       << "," << fy + y << ") expected " << std::hex << want << " got " << got;
 }
 
 // The NEU button's centre, in window coordinates.

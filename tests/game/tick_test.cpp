@@ -73,12 +73,11 @@ TEST_F(TickTest, ThePaddleFollowsTheGlobalPointerClampedToTheField) {
     int screen_x;
     std::int32_t want;
   } cases[] = {
-      {o.x + 70, 0},    {o.x + 71, 1},       {o.x + 320, 250},   {o.x + 570, 500},
-      {o.x + 69, 0},    {o.x + 571, 500},    {o.x - 5000, 0},    {o.x + 5000, 500},
-      {INT_MIN, 0},     {INT_MAX, 500},
+      {o.x + 70, 0},    {o.x + 71, 1},   {o.x + 320, 250},  {o.x + 570, 500}, {o.x + 69, 0},
+      {o.x + 571, 500}, {o.x - 5000, 0}, {o.x + 5000, 500}, {INT_MIN, 0},     {INT_MAX, 500},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen_x - o.x);
+    SCOPED_TRACE(testing::Message() << "screen x " << c.screen_x);
     h.SetScreenMouse(c.screen_x, INT_MIN);
     SetBall(h, 300, 300, 0, 0);
     Tick(h);
@@ -239,7 +238,7 @@ TEST_F(TickTest, TheObstacleZoneLiesStrictlyBetween400And425FromLevel1On) {
     std::int32_t level, y;
     bool called;
   } cases[] = {
-      {1, 400, false}, {1, 401, true}, {1, 424, true}, {1, 425, false},
+      {1, 400, false}, {1, 401, true},  {1, 424, true}, {1, 425, false},
       {0, 401, false}, {0, 410, false}, {3, 410, true},
   };
   for (const auto& c : cases) {
