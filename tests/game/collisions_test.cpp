@@ -274,6 +274,28 @@ TEST_F(CollisionsTest, Above9999ABrickIsSilentAndAClearedFieldStaysEmpty) {
   EXPECT_EQ(W().s, 2);
 }
 
+TEST_F(CollisionsTest, PositionsAtTheEndsOfInt32HitNothingAndDoNotOverflow) {
+  W().level = 2;
+  const struct {
+    std::int32_t ballx, bally, s, mausx;
+  } cases[] = {{INT32_MAX, INT32_MAX, 5, INT32_MAX},
+               {INT32_MAX - 10, INT32_MAX - 20, -5, INT32_MAX - 40},
+               {INT32_MIN, INT32_MIN, -5, 0},
+               {INT32_MIN, 150, 5, INT32_MAX}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.ballx << ", " << c.bally << ", s " << c.s);
+    W().ballx = c.ballx;
+    W().bally = c.bally;
+    W().s = c.s;
+    W().mausx = c.mausx;
+    W().auswertung();
+    W().auswertung_maus();
+    EXPECT_EQ(W().s, c.s);
+    EXPECT_EQ(BrickCount(h), 25);
+  }
+  EXPECT_EQ(Played(h), NoteSeq{});
+}
+
 TEST_F(CollisionsTest, PaddleSendsTheBallUpAtAnAngleSetByWhereItMeetsIt) {
   const struct {
     std::int32_t d;

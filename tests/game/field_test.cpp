@@ -3,6 +3,7 @@
 // p holds under them, and only the field's own pixels ever change.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -159,6 +160,8 @@ TEST_F(FieldTest, ASpriteBoxPartlyOutsideTheFieldChangesOnlyTheField) {
       {"ball past the bottom line", false, 280, Edition::kFieldHeight + 5, 0},
       {"ball over the top right corner", false, Edition::kFieldWidth - 12, -20, 0},
       {"paddle past the right side", true, Edition::kFieldWidth - 50, 300, 0},
+      {"ball at the far ends of Int32", false, INT32_MAX - 5, INT32_MIN + 3, 0},
+      {"paddle at the far ends of Int32", true, INT32_MIN + 7, INT32_MAX - 2, 0},
   };
   W().steine();
   h.Update();
