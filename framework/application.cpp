@@ -205,7 +205,10 @@ void Runtime::FireDueTimers() {
   for (Timer* timer : timers) {
     if (quit_requested_) return;
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
-    timer->FireIfDue(now);
+    if (!timer->FireIfDue(now) || !timer_observer_) continue;
+    // The Action may have destroyed its own timer.
+    if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
+      timer_observer_(*timer, now);
   }
 }
 

@@ -82,6 +82,10 @@ class Runtime {
   void RunOnce(std::optional<std::int64_t> deadline_us);
   void Dispatch(const InputEvent& event);
   void FireDueTimers();
+  // Watches the timers: called right after a timer's Action has run, with the
+  // clock reading the pass fired it at. Unset (the default), it costs nothing.
+  using TimerObserver = std::function<void(const Timer&, std::int64_t now_us)>;
+  void SetTimerObserver(TimerObserver observer) { timer_observer_ = std::move(observer); }
   void UpdateWindows(bool force_present = false);
   // When the loop has something to do next without an event: the earliest
   // timer due, or the next allowed present when one waits; nullopt: nothing.
@@ -115,6 +119,7 @@ class Runtime {
   std::vector<std::pair<std::string, Window*>> implicit_;
   std::vector<Timer*> timers_;
   std::function<void()> startup_;
+  TimerObserver timer_observer_;
   bool quit_requested_ = false;
   int quit_code_ = 0;
   bool exception_reported_ = false;

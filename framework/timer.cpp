@@ -32,8 +32,8 @@ void Timer::SetEnabled(bool enabled) {
     due_us_ = Runtime::Current().NowMicros() + PeriodMicros(Period);
 }
 
-void Timer::FireIfDue(std::int64_t now_us) {
-  if (!enabled_ || Mode == 0 || now_us < due_us_) return;
+bool Timer::FireIfDue(std::int64_t now_us) {
+  if (!enabled_ || Mode == 0 || now_us < due_us_) return false;
   if (Mode == 1) {
     enabled_ = false;
   } else {
@@ -42,6 +42,7 @@ void Timer::FireIfDue(std::int64_t now_us) {
   }
   // Action may switch the timer off or on again; that wins over the schedule above.
   Action();
+  return true;
 }
 
 }  // namespace fw

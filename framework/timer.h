@@ -27,8 +27,8 @@ class Timer : public Control {
 
   // Event loop side.
   std::int64_t DueMicros() const { return due_us_; }
-  // Runs Action if due at `now_us` and schedules the next one.
-  void FireIfDue(std::int64_t now_us);
+  // Runs Action if due at `now_us` and schedules the next one; true when it ran.
+  bool FireIfDue(std::int64_t now_us);
 
  private:
   bool enabled_ = false;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real programs on the SDL backend under a private Xvfb, played by the
+# probe (bench/probe/sdl_probe.cpp): tick rate, tick intervals, CPU, time to
+# the first frame and memory, for both editions; 10 s runs, then 60 s runs for
+# the memory after a minute.
+# Usage: scripts/bench-probe.sh [build-dir]   (default: build/, RelWithDebInfo)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$here/scripts/build.sh" "$build"
+else
+  cmake --build "$build" --target sdl_probe_full sdl_probe_compact
+fi
+probes="$build/bench/SdlProbe.app/Contents/MacOS"
+for p in sdl_probe_full sdl_probe_compact; do
+  [ -x "$probes/$p" ] || { echo "bench-probe: $probes/$p is not built"; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "bench-probe: Xvfb is not installed"; exit 1; }
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "bench-probe: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QUARRIX_NO_MESSAGE_BOX=1
+
+echo "bench-probe: Xvfb on $DISPLAY; $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+status=0
+for run in "sdl_probe_full 10" "sdl_probe_compact 10" "sdl_probe_full 60" "sdl_probe_compact 60"; do
+  set -- $run
+  echo
+  echo "== $1 $2 s (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+  "$probes/$1" "$2" || status=$?
+done
+echo
+echo "bench-probe: done; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+exit "$status"
