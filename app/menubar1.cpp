@@ -49,14 +49,10 @@ void MenuBar1::Untitled1() {
     const char* shortcut;
   };
   static constexpr Entry kEntries[] = {
-      {"EditUndo", "&Rückgängig", "Cmd+Z"},
-      {"UntitledMenu1", "-", nullptr},
-      {"EditCut", "&Ausschneiden", "Cmd+X"},
-      {"EditCopy", "&Kopieren", "Cmd+C"},
-      {"EditPaste", "&Einfügen", "Cmd+V"},
-      {"EditClear", "&Löschen", ""},
-      {"UntitledMenu0", "-", nullptr},
-      {"EditSelectAll", "&Alles auswählen", "Cmd+A"},
+      {"EditUndo", "&Rückgängig", "Cmd+Z"},  {"UntitledMenu1", "-", nullptr},
+      {"EditCut", "&Ausschneiden", "Cmd+X"}, {"EditCopy", "&Kopieren", "Cmd+C"},
+      {"EditPaste", "&Einfügen", "Cmd+V"},   {"EditClear", "&Löschen", ""},
+      {"UntitledMenu0", "-", nullptr},       {"EditSelectAll", "&Alles auswählen", "Cmd+A"},
   };
   for (const Entry& e : kEntries) {
     auto item = std::make_shared<fw::MenuItem>();

@@ -12,8 +12,7 @@ constexpr const char* kClassName = "Fenster1.Fenster1";
 
 namespace quarrix {
 
-Fenster1::Fenster1()
-    : rt(6, 0), gn(6, 0), bl(6, 0), ge(6, 0), li(6, 0) {}
+Fenster1::Fenster1() : rt(6, 0), gn(6, 0), bl(6, 0), ge(6, 0), li(6, 0) {}
 
 Fenster1::~Fenster1() = default;
 

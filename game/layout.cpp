@@ -209,8 +209,8 @@ void MakeZahl(Fenster1& w, int i) {
 void MakeSt(Fenster1& w, int i) {
   static constexpr std::array<int, 5> kLeft = {684, 685, 685, 685, 685};
   static constexpr std::array<int, 5> kTop = {71, 113, 155, 200, 243};
-  static constexpr std::array<std::shared_ptr<fw::Picture> (*)(), 5> kBrick = {
-      ::r1, ::g1, ::b1, ::e1, ::l1};
+  static constexpr std::array<std::shared_ptr<fw::Picture> (*)(), 5> kBrick = {::r1, ::g1, ::b1,
+                                                                               ::e1, ::l1};
   Create<Fenster1_st>(w, "st", i);
   w.FindAs<fw::Canvas>("st", i).SetBackdrop(kBrick[i]());
   auto& c = w.FindAs<fw::Canvas>("st", i);
@@ -274,8 +274,8 @@ void MakeTimer1(Fenster1& w) {
   c.Period = Edition::kTimerPeriod;
   c.ownerWindow = &w;
   Fenster1* win = &w;
-  w.FindAs<Fenster1_Timer1>("Timer1").AddHandler("Action",
-                                                 std::function<void()>([win] { win->Timer1_Action(); }));
+  w.FindAs<Fenster1_Timer1>("Timer1").AddHandler(
+      "Action", std::function<void()>([win] { win->Timer1_Action(); }));
 }
 
 void MakeNotePlayer1(Fenster1& w) {

@@ -37,10 +37,10 @@ void ExpectEntry(const fw::MenuItem* item, const Entry& want) {
 }
 
 const Entry kEditEntries[] = {
-    {"EditUndo", "&Rückgängig", "Cmd+Z"},      {"UntitledMenu1", "-", nullptr},
-    {"EditCut", "&Ausschneiden", "Cmd+X"},     {"EditCopy", "&Kopieren", "Cmd+C"},
-    {"EditPaste", "&Einfügen", "Cmd+V"},       {"EditClear", "&Löschen", ""},
-    {"UntitledMenu0", "-", nullptr},           {"EditSelectAll", "&Alles auswählen", "Cmd+A"},
+    {"EditUndo", "&Rückgängig", "Cmd+Z"},  {"UntitledMenu1", "-", nullptr},
+    {"EditCut", "&Ausschneiden", "Cmd+X"}, {"EditCopy", "&Kopieren", "Cmd+C"},
+    {"EditPaste", "&Einfügen", "Cmd+V"},   {"EditClear", "&Löschen", ""},
+    {"UntitledMenu0", "-", nullptr},       {"EditSelectAll", "&Alles auswählen", "Cmd+A"},
 };
 
 TEST(MenuBar, OneMenuBarServesTheApplicationAndTheWindow) {
@@ -140,8 +140,7 @@ Snapshot Take(Harness& h) {
   h.Update();
   auto& w = h.W();
   Snapshot s;
-  s.state = {w.mausx, w.ballzahl, w.w,     w.s,     w.ballx, w.bally, w.start,
-             w.mausy, w.z,        w.level, w.qq};
+  s.state = {w.mausx, w.ballzahl, w.w, w.s, w.ballx, w.bally, w.start, w.mausy, w.z, w.level, w.qq};
   for (const auto* row : {&w.rt, &w.gn, &w.bl, &w.ge, &w.li}) {
     s.state.insert(s.state.end(), row->begin(), row->end());
   }

@@ -285,9 +285,12 @@ TEST_F(Layout, GroupBoxesAndLabelsHaveTheirTextsAndTextSettings) {
     bool size_20;
   };
   const Text texts[] = {
-      {"StaticText1", 0, "20", 1, 0x191919, true}, {"StaticText1", 1, "15", 1, 0x191919, true},
-      {"StaticText1", 2, "10", 1, 0x191919, true}, {"StaticText1", 3, "5", 1, 0x191919, true},
-      {"StaticText1", 4, "1", 1, 0x191919, true},  {"StaticText2", kNone, "Punkte", 0, 0x663300, false},
+      {"StaticText1", 0, "20", 1, 0x191919, true},
+      {"StaticText1", 1, "15", 1, 0x191919, true},
+      {"StaticText1", 2, "10", 1, 0x191919, true},
+      {"StaticText1", 3, "5", 1, 0x191919, true},
+      {"StaticText1", 4, "1", 1, 0x191919, true},
+      {"StaticText2", kNone, "Punkte", 0, 0x663300, false},
   };
   for (const Text& t : texts) {
     const auto& s = W().FindAs<fw::StaticText>(t.name, t.index);
@@ -407,9 +410,8 @@ void ExpectFrame(Harness& h, const fw::RectControl& tile) {
   } edge[] = {{0, 0}, {50, 0}, {99, 0}, {0, 15}, {99, 15}, {0, 29}, {50, 29}, {99, 29}};
   for (auto p : edge) {
     const fw::Color got = h.Pixel(l + p.x, t + p.y);
-    EXPECT_EQ(got, kFrameBrown) << Label(tile) << " frame at window (" << l + p.x << ","
-                                << t + p.y << "): expected " << Hex(kFrameBrown) << " got "
-                                << Hex(got);
+    EXPECT_EQ(got, kFrameBrown) << Label(tile) << " frame at window (" << l + p.x << "," << t + p.y
+                                << "): expected " << Hex(kFrameBrown) << " got " << Hex(got);
   }
 }
 
@@ -419,12 +421,13 @@ TEST_F(Layout, EveryLegendTileShowsItsBrickWithTheFrameOverIt) {
     for (int i = 0; i < 5; ++i) {
       auto& tile = W().FindAs<fw::Canvas>("st", i);
       // Repainted for any reason: the whole window, or the tile alone.
-      if (repaint == 0) W().Refresh(); else tile.Refresh();
+      if (repaint == 0)
+        W().Refresh();
+      else
+        tile.Refresh();
       h.Update();
       ExpectFrame(h, tile);
-      const struct {
-        int x, y;
-      } inside[] = {{1, 1}, {10, 10}, {50, 15}, {98, 28}};
+      const struct { int x, y; } inside[] = {{1, 1}, {10, 10}, {50, 15}, {98, 28}};
       for (auto p : inside) {
         const fw::Color want = bricks[i]->PixelColor(p.x, p.y);
         const fw::Color got = h.Pixel(tile.Left + p.x, tile.Top + p.y);
@@ -455,8 +458,8 @@ TEST(LayoutWithoutPicture, ALegendTileWithoutItsPictureShowsTheFrameAlone) {
   const fw::Color with_tile = h.Pixel(x, y);
   tile.SetVisible(false);
   const fw::Color behind = h.Pixel(x, y);
-  EXPECT_EQ(with_tile, behind) << "inside the tile at window (" << x << "," << y
-                               << "): expected " << Hex(behind) << " got " << Hex(with_tile);
+  EXPECT_EQ(with_tile, behind) << "inside the tile at window (" << x << "," << y << "): expected "
+                               << Hex(behind) << " got " << Hex(with_tile);
   EXPECT_NE(h.Pixel(tile.Left, tile.Top), kFrameBrown) << "the hidden tile still shows its frame";
 }
 

@@ -1,5 +1,7 @@
 // The picture accessors and the blank cursor, on temporary bundles: what each
 // loads, when it loads, what it keeps, and how it fails.
+#include "resources/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "editions/edition.h"
 #include "framework/framework.h"
 #include "harness/harness.h"
-#include "resources/pictures.h"
 
 namespace {
 
@@ -264,7 +265,8 @@ TEST_F(Pictures, TheBlankCursorIsLoadedOnceFromCursor168) {
   NewApp();
   EXPECT_EQ(leerCursor(), cursor);
   quarrix::ReleaseLeerCursor();
-  EXPECT_THROW(leerCursor(), fw::NilObjectException) << "released, it reads the resource file again";
+  EXPECT_THROW(leerCursor(), fw::NilObjectException)
+      << "released, it reads the resource file again";
 }
 
 TEST_F(Pictures, WithoutCursor168TheBlankCursorIsNilAtEveryCall) {

@@ -1,10 +1,10 @@
 #include "harness/harness.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
-
-#include <unistd.h>
 
 #include "app/app.h"
 #include "editions/edition.h"
@@ -19,9 +19,9 @@ std::filesystem::path ArtDir() { return QUARRIX_ART_DIR; }
 
 namespace {
 
-const char* const kPictureFiles[] = {"ball2.bmp", "hintergrund.jpg", "Hintergrund2.jpg",
-                                     "hinternis.bmp", "m1", "maus2.bmp", "b1.bmp",
-                                     "e1.bmp", "g1.bmp", "l1.bmp", "r1.bmp"};
+const char* const kPictureFiles[] = {
+    "ball2.bmp", "hintergrund.jpg", "Hintergrund2.jpg", "hinternis.bmp", "m1",    "maus2.bmp",
+    "b1.bmp",    "e1.bmp",          "g1.bmp",           "l1.bmp",        "r1.bmp"};
 
 fs::path UniqueTempDir() {
   static std::atomic<int> counter{0};
@@ -45,9 +45,9 @@ std::vector<std::uint8_t> FilteredResourceFile(const BundleOptions& options) {
   for (const auto& e : fork->Entries()) {
     if (e.type == "PICT" && options.omit_pictures.count(e.number)) continue;
     if (e.type == "CURS" && !options.cursor) continue;
-    items.push_back({e.type, e.number,
-                     std::vector<std::uint8_t>(bytes.begin() + e.offset,
-                                               bytes.begin() + e.offset + e.length)});
+    items.push_back(
+        {e.type, e.number,
+         std::vector<std::uint8_t>(bytes.begin() + e.offset, bytes.begin() + e.offset + e.length)});
   }
   return fw::ResourceFork::Build(items);
 }
@@ -136,9 +136,13 @@ void Harness::MoveTo(int x, int y) {
   Dispatch({fw::InputEvent::Kind::MouseMove, nullptr, x, y});
 }
 
-void Harness::Press() { Dispatch({fw::InputEvent::Kind::MouseDown, nullptr, pointer_.x, pointer_.y}); }
+void Harness::Press() {
+  Dispatch({fw::InputEvent::Kind::MouseDown, nullptr, pointer_.x, pointer_.y});
+}
 
-void Harness::Release() { Dispatch({fw::InputEvent::Kind::MouseUp, nullptr, pointer_.x, pointer_.y}); }
+void Harness::Release() {
+  Dispatch({fw::InputEvent::Kind::MouseUp, nullptr, pointer_.x, pointer_.y});
+}
 
 void Harness::ClickAt(int x, int y) {
   MoveTo(x, y);

@@ -19,11 +19,11 @@ namespace quarrix::test {
 // A temporary application bundle holding the game's art:
 // <tmp>/Quarrix.app/Contents/MacOS/<program> and .../Contents/Resources/.
 struct BundleOptions {
-  std::set<std::string> omit_files;   // picture files left out of Resources
-  bool resources_folder = true;       // false: no Resources folder at all
-  bool resource_file = true;          // false: no <program>.rsrc
-  std::set<int> omit_pictures;        // picture numbers left out of the resource file
-  bool cursor = true;                 // false: no cursor 168 in the resource file
+  std::set<std::string> omit_files;  // picture files left out of Resources
+  bool resources_folder = true;      // false: no Resources folder at all
+  bool resource_file = true;         // false: no <program>.rsrc
+  std::set<int> omit_pictures;       // picture numbers left out of the resource file
+  bool cursor = true;                // false: no cursor 168 in the resource file
 };
 
 class TestBundle {
