@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <stdexcept>
 #include <thread>
 
 #include "framework/backends/sdl/menu_strip.h"
@@ -402,10 +403,7 @@ void SdlBackend::OpenWindow(Window& window) {
   if (window.Resizeable) flags |= SDL_WINDOW_RESIZABLE;
   nw->sdl.reset(SDL_CreateWindow(window.Title.c_str(), pos, pos, window.Width,
                                  window.Height + nw->strip, flags));
-  if (!nw->sdl) {
-    std::fprintf(stderr, "Quarrix: cannot open a window: %s\n", SDL_GetError());
-    return;
-  }
+  if (!nw->sdl) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   nw->id = SDL_GetWindowID(nw->sdl.get());
   NativeWindow& opened = *nw;
   windows_.push_back(std::move(nw));
