@@ -166,10 +166,7 @@ TEST_F(FieldTest, ASpriteBoxPartlyOutsideTheFieldChangesOnlyTheField) {
   W().steine();
   h.Update();
   const fw::PixelBuffer before = W().FrameBuffer();
-  const auto unchanged = [&](int x, int y) { return before.At(x, y); };
-  const auto now = [&](int x, int y) { return W().FrameBuffer().At(x, y); };
-  const fw::Rect window{0, 0, W().FrameBuffer().Width(), W().FrameBuffer().Height()};
-  const fw::Rect around{0, 0, 20 + Edition::kFieldWidth + 40, 20 + Edition::kFieldHeight + 30};
+  const fw::Rect field{20, 20, Edition::kFieldWidth, Edition::kFieldHeight};  // window coordinates
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.paddle) {
@@ -182,16 +179,10 @@ TEST_F(FieldTest, ASpriteBoxPartlyOutsideTheFieldChangesOnlyTheField) {
       W().ballhin();
     }
     h.Update();
-    // Outside the field nothing moved: check the band around it row by row.
-    const auto outside_field = [&](int x, int y) {
-      const bool in_field =
-          x >= 20 && y >= 20 && x < 20 + Edition::kFieldWidth && y < 20 + Edition::kFieldHeight;
-      return in_field ? now(x, y) : unchanged(x, y);
-    };
-    EXPECT_TRUE(RegionMatches("outside the field", around.Intersect(window), now, outside_field));
+    EXPECT_TRUE(BuffersMatchOutside("outside the field", W().FrameBuffer(), before, field));
     c.paddle ? W().mausweg() : W().ballweg();
     h.Update();
-    EXPECT_TRUE(RegionMatches("window after erasing", window, now, unchanged));
+    EXPECT_TRUE(BuffersMatchOutside("window after erasing", W().FrameBuffer(), before));
   }
 }
 

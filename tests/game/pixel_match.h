@@ -3,6 +3,7 @@
 // position, the expected and the actual colour.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,28 @@ template <class Actual, class Expected>
         return ::testing::AssertionFailure() << what << ": at (" << x << ", " << y << ") expected "
                                              << ColorText(e) << ", actual " << ColorText(a);
       }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// True when two pixel buffers of the same size agree everywhere outside
+// `except` (pass an empty rectangle to compare all of them).
+inline ::testing::AssertionResult BuffersMatchOutside(const char* what,
+                                                      const fw::PixelBuffer& actual,
+                                                      const fw::PixelBuffer& expected,
+                                                      fw::Rect except = {}) {
+  if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
+    return ::testing::AssertionFailure() << what << ": the sizes differ";
+  }
+  const std::uint32_t* a = actual.Data();
+  const std::uint32_t* e = expected.Data();
+  const int width = actual.Width();
+  for (int y = 0; y < actual.Height(); ++y) {
+    for (int x = 0; x < width; ++x, ++a, ++e) {
+      if (((*a ^ *e) & 0xFFFFFFu) == 0 || except.Contains(x, y)) continue;
+      return ::testing::AssertionFailure() << what << ": at (" << x << ", " << y << ") expected "
+                                           << ColorText(*e) << ", actual " << ColorText(*a);
     }
   }
   return ::testing::AssertionSuccess();
