@@ -42,17 +42,13 @@ std::unique_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
       name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
     return nullptr;
   }
-  if (!Directory()) return nullptr;
-  std::filesystem::path child = path_ / name;
+  // A file has no children; a folder (or a place where one may yet be made)
+  // names any child, whether it exists or not.
   std::error_code ec;
-  // The name must match an entry letter for letter, also where the file
-  // system would ignore case.
-  if (!std::filesystem::exists(std::filesystem::symlink_status(child, ec))) return nullptr;
-  std::filesystem::directory_iterator it(path_, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string() == name) return std::make_unique<FolderItem>(child);
+  if (std::filesystem::exists(path_, ec) && !std::filesystem::is_directory(path_, ec)) {
+    return nullptr;
   }
-  return nullptr;
+  return std::make_unique<FolderItem>(path_ / name);
 }
 
 std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {

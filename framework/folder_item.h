@@ -19,9 +19,9 @@ class FolderItem {
 
   // The folder that holds this item; nullptr at the root.
   std::unique_ptr<FolderItem> Parent() const;
-  // The item of exactly that name (case included) inside this folder, or
-  // nullptr when there is none. A name that is not a single plain entry
-  // ("", ".", "..", or one holding a '/') finds nothing.
+  // The item of exactly that name (case included) inside this folder, whether
+  // it exists or not (Exists tells); nullptr when this item is a file, or when
+  // the name is not a single plain entry ("", ".", "..", or one holding a '/').
   std::unique_ptr<FolderItem> Child(const std::string& name) const;
   // The file decoded as a picture by its content (BMP, JPEG, PNG ...), or
   // nullptr when it is missing or no picture.

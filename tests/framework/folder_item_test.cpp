@@ -54,7 +54,7 @@ class FolderItemTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(FolderItemTest, ChildFindsOnlyTheExactName) {
+TEST_F(FolderItemTest, ChildNamesTheExactEntryWhetherItExistsOrNot) {
   FolderItem resources(Resources());
   auto m1 = resources.Child("m1");
   ASSERT_NE(m1, nullptr);
@@ -64,7 +64,10 @@ TEST_F(FolderItemTest, ChildFindsOnlyTheExactName) {
   EXPECT_FALSE(m1->Directory());
   EXPECT_NE(resources.Child("Hintergrund2.jpg"), nullptr);
   for (const char* name : {"M1", "m1.bmp", "hintergrund2.jpg", "Hintergrund2.JPG", "missing"}) {
-    EXPECT_EQ(resources.Child(name), nullptr) << name;
+    auto child = resources.Child(name);
+    ASSERT_NE(child, nullptr) << name;
+    EXPECT_FALSE(child->Exists()) << name;
+    EXPECT_EQ(child->OpenAsPicture(), nullptr) << name;
   }
 }
 
@@ -76,9 +79,11 @@ TEST_F(FolderItemTest, NamesThatAreNoSingleEntryFindNothing) {
         std::string("/"), std::string("Resources/"), std::string("m1\0x", 4)}) {
     EXPECT_EQ(contents.Child(name), nullptr) << '"' << name << '"';
   }
-  // A file has no children, nor has a missing folder.
+  // A file has no children; a missing folder names children that do not exist.
   EXPECT_EQ(FolderItem(Resources() / "m1").Child("x"), nullptr);
-  EXPECT_EQ(FolderItem(dir_.Path() / "nowhere").Child("m1"), nullptr);
+  auto nowhere = FolderItem(dir_.Path() / "nowhere").Child("m1");
+  ASSERT_NE(nowhere, nullptr);
+  EXPECT_FALSE(nowhere->Exists());
 }
 
 TEST_F(FolderItemTest, ParentWalksUpFromTheExecutableToTheRoot) {

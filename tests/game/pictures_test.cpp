@@ -161,7 +161,7 @@ TEST_F(Pictures, APictureThatDoesNotOpenComesBackNilAtEveryCallUntilItOpens) {
   EXPECT_EQ(r1(), loaded);
 }
 
-TEST_F(Pictures, AMissingTransparentPictureFailsAtEveryCallUntilItAppears) {
+TEST_F(Pictures, AMissingTransparentPictureIsNilOrFailsAtEveryCallUntilItAppears) {
   BundleOptions o;
   if constexpr (kFromResourceFile) {
     o.omit_pictures = {168};
@@ -169,8 +169,14 @@ TEST_F(Pictures, AMissingTransparentPictureFailsAtEveryCallUntilItAppears) {
     o.omit_files = {"ball2.bmp"};
   }
   Start(o);
-  EXPECT_THROW(ball2(), fw::NilObjectException);
-  EXPECT_THROW(ball2(), fw::NilObjectException);
+  for (int call = 0; call < 2; ++call) {
+    if constexpr (kFromResourceFile) {
+      // Its Transparent is set on an empty slot.
+      EXPECT_THROW(ball2(), fw::NilObjectException);
+    } else {
+      EXPECT_EQ(ball2(), nullptr);
+    }
+  }
   Restore(Find("ball2"));
   auto loaded = ball2();
   ASSERT_NE(loaded, nullptr);
@@ -178,7 +184,7 @@ TEST_F(Pictures, AMissingTransparentPictureFailsAtEveryCallUntilItAppears) {
   EXPECT_EQ(ball2(), loaded);
 }
 
-TEST_F(Pictures, AMissingOtherPictureFailsOnlyWhenItsFileIsLookedUpByName) {
+TEST_F(Pictures, AMissingOtherPictureIsNilAtEveryCallUntilItAppears) {
   BundleOptions o;
   if constexpr (kFromResourceFile) {
     o.omit_pictures = {169};
@@ -186,15 +192,8 @@ TEST_F(Pictures, AMissingOtherPictureFailsOnlyWhenItsFileIsLookedUpByName) {
     o.omit_files = {"hintergrund.jpg"};
   }
   Start(o);
-  if constexpr (kFromResourceFile) {
-    // A missing numbered picture is a nil picture.
-    EXPECT_EQ(hintergrund(), nullptr);
-    EXPECT_EQ(hintergrund(), nullptr);
-  } else {
-    // A name that finds no file in the Resources folder fails.
-    EXPECT_THROW(hintergrund(), fw::NilObjectException);
-    EXPECT_THROW(hintergrund(), fw::NilObjectException);
-  }
+  EXPECT_EQ(hintergrund(), nullptr);
+  EXPECT_EQ(hintergrund(), nullptr);
   Restore(Find("hintergrund"));
   EXPECT_NE(hintergrund(), nullptr);
 }
@@ -237,8 +236,13 @@ TEST_F(Pictures, LoadingOnePictureLoadsNoOther) {
   Start(o);
   ASSERT_NE(r1(), nullptr);
   // Every other accessor still finds nothing kept.
-  EXPECT_THROW(ball2(), fw::NilObjectException);
-  EXPECT_THROW(hinternis(), fw::NilObjectException);
+  if constexpr (kFromResourceFile) {
+    EXPECT_THROW(ball2(), fw::NilObjectException);
+    EXPECT_THROW(hinternis(), fw::NilObjectException);
+  } else {
+    EXPECT_EQ(ball2(), nullptr);
+    EXPECT_EQ(hinternis(), nullptr);
+  }
 }
 
 TEST_F(Pictures, FileNamesAreTakenLetterForLetter) {
@@ -247,8 +251,8 @@ TEST_F(Pictures, FileNamesAreTakenLetterForLetter) {
   const fs::path res = bundle_->Resources();
   fs::rename(res / "m1", res / "m1.bmp");
   fs::rename(res / "Hintergrund2.jpg", res / "hintergrund2.jpg");
-  EXPECT_THROW(m1(), fw::NilObjectException) << "m1 has no extension";
-  EXPECT_THROW(Hintergrund2(), fw::NilObjectException) << "Hintergrund2.jpg begins with a capital";
+  EXPECT_EQ(m1(), nullptr) << "m1 has no extension";
+  EXPECT_EQ(Hintergrund2(), nullptr) << "Hintergrund2.jpg begins with a capital";
   EXPECT_NE(hintergrund(), nullptr);
   fs::rename(res / "m1.bmp", res / "m1");
   fs::rename(res / "hintergrund2.jpg", res / "Hintergrund2.jpg");

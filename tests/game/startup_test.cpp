@@ -3,6 +3,7 @@
 // and through the exception report, and what the finalisation releases.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -114,8 +115,13 @@ TEST(Startup, AGameThatNeverReachesLevelOneNeverReadsTheObstaclePicture) {
   h.MoveTo(300, 500);
   h.Advance(100);
   EXPECT_EQ(h.W().level, 0);
-  // The obstacle picture is really missing: reading it now fails.
-  EXPECT_THROW(hinternis(), fw::NilObjectException);
+  // The obstacle picture is really missing: reading it now fails (compact)
+  // or finds nothing (full).
+  if constexpr (Edition::kPicturesFromResourceFile) {
+    EXPECT_THROW(hinternis(), fw::NilObjectException);
+  } else {
+    EXPECT_EQ(hinternis(), nullptr);
+  }
 }
 
 TEST(Program, ClosingTheWindowEndsTheProgramWithQuitCodeZero) {
@@ -158,7 +164,17 @@ TEST(Program, TheFinalisationReleasesTheCursorAndTheCompactEditionsPictures) {
 }
 
 TEST(Program, AnExceptionWhileTheWindowIsBuiltEndsTheProgramThroughTheReport) {
-  TestBundle bundle(WithoutBall());
+  // Compact: picture 168 is missing, and ball2 sets Transparent on nothing.
+  // Full: "Resources" is a file, so no picture file can be looked up in it.
+  BundleOptions o = WithoutBall();
+  if constexpr (!Edition::kPicturesFromResourceFile) {
+    o = BundleOptions{};
+    o.resources_folder = false;
+  }
+  TestBundle bundle(o);
+  if constexpr (!Edition::kPicturesFromResourceFile) {
+    std::ofstream(bundle.Resources()) << "not a folder";
+  }
   fw::HeadlessBackend backend;
   backend.Queue(Event(fw::InputEvent::Kind::CloseWindow));
   ::testing::internal::CaptureStderr();
