@@ -10,7 +10,6 @@
 #include <cstring>
 #include <deque>
 #include <stdexcept>
-#include <thread>
 
 #include "framework/backends/sdl/menu_strip.h"
 #include "framework/backends/sdl/note_synth.h"
@@ -205,16 +204,21 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
       got = SDL_WaitEvent(&e);
     } else {
       std::int64_t remaining = *deadline_us - NowMicros();
-      if (remaining >= 1000) {
-        got = SDL_WaitEventTimeout(
-            &e, static_cast<int>(std::min<std::int64_t>(remaining / 1000, 24 * 3600 * 1000)));
-      } else {
-        // Less than a millisecond left: SDL cannot wait that finely, so take
-        // what is there and sleep out the rest.
-        got = SDL_PollEvent(&e);
-        if (!got) {
-          if (remaining > 0) std::this_thread::sleep_for(std::chrono::microseconds(remaining));
-          return std::nullopt;
+      // One sleep per deadline, to the microsecond: SDL waits only in whole
+      // milliseconds, and a second sleep for the rest costs another wake-up
+      // on every tick of a game timer.
+      SDL_PumpEvents();
+      got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+      if (!got) {
+        if (remaining <= 0) return std::nullopt;
+        const int ready =
+            windows_.empty() ? -1 : sdl::WaitX11Connection(windows_.front()->sdl.get(), remaining);
+        if (ready == 0) return std::nullopt;
+        if (ready < 0) {
+          // Not on X11: SDL's wait, rounded up so that it is one wait too.
+          got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(
+                                             (remaining + 999) / 1000, 24 * 3600 * 1000)));
+          if (!got) return std::nullopt;
         }
       }
     }
@@ -483,6 +487,14 @@ void SdlBackend::SetCursor(Window&, const MouseCursor* cursor) {
 }
 
 Point SdlBackend::GlobalMouse() {
+  // Over one of our windows SDL follows the pointer from its motion events,
+  // so the game tick needs no round trip to the X server there.
+  if (SDL_Window* focus = SDL_GetMouseFocus()) {
+    int wx = 0, wy = 0, x = 0, y = 0;
+    SDL_GetWindowPosition(focus, &wx, &wy);
+    SDL_GetMouseState(&x, &y);
+    return {wx + x, wy + y};
+  }
   for (auto& nw : windows_)
     if (auto p = sdl::QueryX11Pointer(nw->sdl.get())) return *p;
   int x = 0, y = 0;

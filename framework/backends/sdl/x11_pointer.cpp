@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <poll.h>
+#include <time.h>
 
 namespace fw::sdl {
 
@@ -23,6 +25,28 @@ std::optional<Point> QueryX11Pointer(SDL_Window* window) {
 #else
   (void)window;
   return std::nullopt;
+#endif
+}
+
+int WaitX11Connection(SDL_Window* window, long long timeout_us) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!window) return -1;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  Display* display = info.info.x11.display;
+  if (XEventsQueued(display, QueuedAlready) > 0) return 1;
+  XFlush(display);  // requests still buffered would otherwise wait with us
+  pollfd fd{ConnectionNumber(display), POLLIN, 0};
+  if (timeout_us < 0) timeout_us = 0;
+  timespec t{static_cast<time_t>(timeout_us / 1000000),
+             static_cast<long>(timeout_us % 1000000) * 1000};
+  const int r = ppoll(&fd, 1, &t, nullptr);
+  return r > 0 ? 1 : r == 0 ? 0 : -1;
+#else
+  (void)window;
+  (void)timeout_us;
+  return -1;
 #endif
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // X11 pointer — asks the X server where the pointer is (XQueryPointer), for
 // the SDL backend's global mouse position. SDL's own global mouse state goes
-// stale while another program moves the pointer. Kept apart so that no other
-// backend file sees the X11 headers (their macros clash with framework names).
+// stale while another program moves the pointer. Also waits on the X
+// connection with a finer timeout than SDL's milliseconds. Kept apart so that
+// no other backend file sees the X11 headers (their macros clash with
+// framework names).
 #include <optional>
 
 #include "framework/geometry.h"
@@ -14,5 +16,9 @@ namespace fw::sdl {
 // The pointer's screen position through the X display of `window`; nullopt
 // when the window is not an X11 window or the query fails.
 std::optional<Point> QueryX11Pointer(SDL_Window* window);
+// Waits until the X display of `window` has input for the program or
+// `timeout_us` has passed, in one sleep: 1 input (or input already read and
+// queued by Xlib), 0 the time passed, -1 not an X11 window or the wait failed.
+int WaitX11Connection(SDL_Window* window, long long timeout_us);
 
 }  // namespace fw::sdl
