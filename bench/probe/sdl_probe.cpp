@@ -111,6 +111,8 @@ struct ProbeState {
 
   std::optional<double> first_frame_ms;       // from main()'s start, steady clock
   std::optional<double> first_frame_boot_ms;  // from the process's start, boot clock
+  double backend_ready_ms = 0;                // the SDL backend made (video and sound up)
+  std::optional<double> window_asked_ms;      // the game asks for its window
   std::optional<double> window_open_ms;       // window shown (background only)
 
   int period_ms = 0;
@@ -138,15 +140,18 @@ class ProbeBackend : public fw::Backend {
   std::optional<fw::InputEvent> WaitEvent(std::optional<std::int64_t> deadline_us) override {
     if (auto ev = Next()) return ev;
     std::optional<std::int64_t> deadline = deadline_us;
-    if (state_.end_us >= 0) deadline = deadline ? std::min(*deadline, state_.end_us) : state_.end_us;
+    if (state_.end_us >= 0)
+      deadline = deadline ? std::min(*deadline, state_.end_us) : state_.end_us;
     if (auto ev = inner_->WaitEvent(deadline)) return ev;
     return Next();
   }
 
   void OpenWindow(fw::Window& window) override {
+    const double asked = MsSinceMain();
     inner_->OpenWindow(window);
     if (auto* game = dynamic_cast<quarrix::Fenster1*>(&window)) {
       game_ = game;
+      state_.window_asked_ms = asked;
       state_.window_open_ms = MsSinceMain();
       fw::Runtime::Current().SetTimerObserver(
           [this](const fw::Timer& timer, std::int64_t now_us) { OnTimer(timer, now_us); });
@@ -326,7 +331,8 @@ int Report(const ProbeState& st, int status) {
       intervals.push_back(st.tick_us[i] - st.tick_us[i - 1]);
   std::int64_t flight_us = 0;
   for (auto v : intervals) flight_us += v;
-  const double rate = flight_us > 0 ? static_cast<double>(intervals.size()) / Seconds(flight_us) : 0;
+  const double rate =
+      flight_us > 0 ? static_cast<double>(intervals.size()) / Seconds(flight_us) : 0;
   const double p50 = Percentile(intervals, 50) / 1000.0;
   const double p99 = Percentile(intervals, 99) / 1000.0;
   const std::int64_t longest =
@@ -335,27 +341,33 @@ int Report(const ProbeState& st, int status) {
 
   std::printf("  play             %.2f s after the launch; %zu ticks (%.1f/s over the whole run)\n",
               run_s, st.tick_us.size(), static_cast<double>(st.tick_us.size()) / run_s);
-  std::printf("  tick rate        %.1f/s in flight, nominal %.1f/s (period %d ms): %.2f %%"
-              "   [>= 99.5 %%: %s]\n",
-              rate, nominal, period, rate / nominal * 100.0, Verdict(rate >= 0.995 * nominal));
-  std::printf("  tick interval    p50 %.3f ms, p99 %.3f ms (%.2f periods), longest %.3f ms"
-              "   [p99 <= 1.5 periods: %s]\n",
-              p50, p99, p99 / period, longest / 1000.0, Verdict(p99 <= 1.5 * period));
-  std::printf("  cpu              %.2f %% of a core (user+sys %.3f s in %.2f s of play)"
-              "   [< 5 %%: %s]\n",
-              cpu, st.cpu_at_end - st.cpu_at_launch, run_s, Verdict(cpu < 5.0));
+  std::printf(
+      "  tick rate        %.1f/s in flight, nominal %.1f/s (period %d ms): %.2f %%"
+      "   [>= 99.5 %%: %s]\n",
+      rate, nominal, period, rate / nominal * 100.0, Verdict(rate >= 0.995 * nominal));
+  std::printf(
+      "  tick interval    p50 %.3f ms, p99 %.3f ms (%.2f periods), longest %.3f ms"
+      "   [p99 <= 1.5 periods: %s]\n",
+      p50, p99, p99 / period, longest / 1000.0, Verdict(p99 <= 1.5 * period));
+  std::printf(
+      "  cpu              %.2f %% of a core (user+sys %.3f s in %.2f s of play)"
+      "   [< 5 %%: %s]\n",
+      cpu, st.cpu_at_end - st.cpu_at_launch, run_s, Verdict(cpu < 5.0));
   if (st.first_frame_ms) {
     std::printf("  first frame      %.1f ms after main() began (steady_clock taken first in main)",
                 *st.first_frame_ms);
     if (st.first_frame_boot_ms)
-      std::printf("; %.0f ms after the process started (/proc/self/stat starttime vs "
-                  "CLOCK_BOOTTIME, %ld ms resolution)",
-                  *st.first_frame_boot_ms, 1000 / sysconf(_SC_CLK_TCK));
+      std::printf(
+          "; %.0f ms after the process started (/proc/self/stat starttime vs "
+          "CLOCK_BOOTTIME, %ld ms resolution)",
+          *st.first_frame_boot_ms, 1000 / sysconf(_SC_CLK_TCK));
     const double worst = std::max(*st.first_frame_ms, st.first_frame_boot_ms.value_or(0));
     std::printf("   [<= 150 ms: %s]\n", Verdict(worst <= 150.0));
-    if (st.window_open_ms)
-      std::printf("                   (window shown, background only: %.1f ms after main())\n",
-                  *st.window_open_ms);
+    std::printf(
+        "                   (after main(): SDL backend made %.1f ms, window asked for %.1f ms,"
+        " shown %.1f ms, first frame %.1f ms)\n",
+        st.backend_ready_ms, st.window_asked_ms.value_or(-1), st.window_open_ms.value_or(-1),
+        *st.first_frame_ms);
   }
   std::printf("  memory           VmRSS %.1f MB at the end (peak VmHWM %.1f MB)   [< 64 MB: %s]\n",
               st.rss_kb / 1024.0, st.hwm_kb / 1024.0,
@@ -382,6 +394,9 @@ int main(int argc, char** argv) {
     }
   }
   state.play_us = static_cast<std::int64_t>(seconds * 1e6);
-  const int status = ProgramMain(std::make_unique<ProbeBackend>(fw::MakeSdlBackend(), state));
+  auto sdl = fw::MakeSdlBackend();
+  state.backend_ready_ms =
+      std::chrono::duration<double, std::milli>(Clock::now() - state.main_start).count();
+  const int status = ProgramMain(std::make_unique<ProbeBackend>(std::move(sdl), state));
   return Report(state, status);
 }

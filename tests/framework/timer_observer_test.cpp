@@ -15,8 +15,9 @@ class TimerObserverTest : public HeadlessTest {
   };
 
   void Observe() {
-    runtime().SetTimerObserver(
-        [this](const fw::Timer& timer, std::int64_t now_us) { seen.push_back({&timer, now_us}); });
+    runtime().SetTimerObserver([this](const fw::Timer& timer, std::int64_t now_us) {
+      seen.push_back({&timer, now_us});
+    });
   }
 
   std::vector<Seen> seen;
