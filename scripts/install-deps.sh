@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  libfluidsynth-dev timgm6mb-soundfont libx11-dev
+  libfluidsynth-dev timgm6mb-soundfont libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev file

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# One game of the full edition, played as a player would under a private Xvfb:
+# the bare field before NEU, the bricks after it, the paddle following the
+# hidden pointer, the launching click, a brick knocked out with the score
+# changing, the space key letting the game run and then pausing it, and
+# Ctrl+Q ending the program with status 0. Every check looks at screenshots,
+# which stay in BUILD-DIR/e2e-shots/full-*.png for people to look at.
+# Usage: play_full.sh BUILD-DIR
+set -euo pipefail
+
+build="$(cd "${1:?usage: play_full.sh BUILD-DIR}" && pwd)"
+program="$build/Quarrix.app/Contents/MacOS/Quarrix"
+background="$build/Quarrix.app/Contents/Resources/hintergrund.jpg"
+shots="$build/e2e-shots"
+content_h=940
+# shellcheck source=play_lib.bash
+source "$(dirname "${BASH_SOURCE[0]}")/play_lib.bash"
+
+need_tools "$program" "$build/tests/x11_cursor"
+[ -f "$background" ] || fail "$background is missing"
+start_xvfb
+start_program "$program"
+find_content
+
+# The field canvas lies at content (20, 20); f X and f Y turn field
+# coordinates into content coordinates.
+fx() { echo $((20 + $1)); }
+fy() { echo $((20 + $1)); }
+
+# Centres of the 25 bricks, content coordinates, "x y" pairs; and the bricks'
+# rectangles (x y w h) of the lilac row, whose middle brick the ball will hit.
+brick_centres=()
+for i in 0 1 2 3 4; do
+  for row in "9 5" "61 40" "9 75" "61 110" "9 145"; do
+    read -r left top <<<"$row"
+    brick_centres+=("$(fx $((107 * i + left + 50)))" "$(fy $((top + 15)))")
+  done
+done
+lilac() { echo "$(fx $((107 * $1 + 9))) $(fy 145) 100 30"; }
+
+# --- Before NEU: the field shows its bare background -----------------------------
+shoot full-01-opened
+n="$(unlike_picture full-01-opened "$background" 20 20 20 20 600 900)"
+[ "$n" -le 200 ] ||
+  fail "before NEU the field should show only its background picture; $n pixels differ"
+ok "before NEU the field shows its bare background ($n of 540000 pixels off)"
+
+# --- NEU: all 25 bricks appear -----------------------------------------------------
+point_at 811 886  # the NEU button, 100x40 at (761, 866)
+xdotool click 1
+brick_check() {
+  local -a was now
+  read -r -a was <<<"$(colours full-01-opened "${brick_centres[@]}")"
+  read -r -a now <<<"$(colours "$1" "${brick_centres[@]}")"
+  local k d
+  for k in "${!was[@]}"; do
+    d="$(colour_distance "${was[k]}" "${now[k]}")"
+    if [ "$d" -lt 60 ]; then
+      missing="brick centre (${brick_centres[2 * k]}, ${brick_centres[2 * k + 1]}): expected a brick's colour, got ${now[k]} (bare field: ${was[k]})"
+      return 1
+    fi
+  done
+}
+missing=""
+poll 3 full-02-neu brick_check || fail "after NEU no brick shows at $missing"
+ok "NEU shows all 25 bricks"
+
+# --- The paddle follows the pointer over the field; the pointer is hidden ------------
+paddle_at() {  # the paddle (100x25 at field (mausx, 850)) shows at field x $paddle_x
+  local n
+  n="$(unlike_picture "$1" "$background" 20 20 "$(fx "$paddle_x")" "$(fy 850)" 100 25)"
+  [ "$n" -ge 1500 ]
+}
+paddle_x=250
+point_at "$(fx 300)" "$(fy 500)"
+poll 3 full-03-paddle-300 paddle_at ||
+  fail "with the pointer at field x 300 no paddle shows at field (250..350, 850..875)"
+n="$(unlike_picture full-03-paddle-300 "$background" 20 20 "$(fx 285)" "$(fy 818)" 30 30)"
+[ "$n" -ge 300 ] || fail "no ball rests on the paddle at field (285, 818) ($n pixels differ)"
+ok "the paddle follows the pointer to field x 300 with the ball resting on it"
+
+visible="$(cursor_pixels)"
+[ "$visible" -eq 0 ] || fail "over the field the pointer shows $visible visible pixels, expected none"
+point_at 750 600  # the side panel
+sleep 0.3
+visible="$(cursor_pixels)"
+[ "$visible" -gt 0 ] || fail "over the side panel the pointer is still hidden"
+ok "the pointer is hidden over the field and shows again outside it"
+
+paddle_x=50
+point_at "$(fx 100)" "$(fy 500)"
+poll 3 full-04-paddle-100 paddle_at ||
+  fail "with the pointer at field x 100 no paddle shows at field (50..150, 850..875)"
+n="$(unlike_picture full-04-paddle-100 "$background" 20 20 "$(fx 250)" "$(fy 850)" 100 25)"
+[ "$n" -le 20 ] || fail "the paddle's old place at field (250, 850) still differs from the background in $n pixels"
+ok "the paddle moves with the pointer to field x 100 and leaves its old place bare"
+
+paddle_x=250
+point_at "$(fx 300)" "$(fy 500)"
+poll 3 full-05-before-click paddle_at || fail "the paddle did not come back to field x 250"
+
+# --- The click launches the ball, which knocks out lilac brick 2 -----------------------
+xdotool click 1
+ball_gone() {
+  local n
+  n="$(unlike_picture "$1" "$background" 20 20 "$(fx 285)" "$(fy 818)" 30 30)"
+  [ "$n" -le 20 ]
+}
+poll 2 full-06-launched ball_gone || fail "after the click the ball still rests at field (285, 818)"
+ok "the click launches the ball off the paddle"
+
+hit_check() {
+  local n
+  # shellcheck disable=SC2046
+  n="$(unlike_picture "$1" "$background" 20 20 $(lilac 2))"
+  [ "$n" -le 20 ] || return 1
+  n="$(changed full-02-neu "$1" 791 340 30 60)"
+  [ "$n" -ge 20 ]
+}
+poll 3 full-07-brick-hit hit_check || {
+  # shellcheck disable=SC2046
+  fail "within 3 s of the launch lilac brick 2 at content ($(lilac 2)) did not vanish" \
+    "($(unlike_picture full-07-brick-hit "$background" 20 20 $(lilac 2)) pixels unlike the background)" \
+    "or the units digit did not change ($(changed full-02-neu full-07-brick-hit 791 340 30 60) pixels changed)"
+}
+for i in 1 3; do
+  # shellcheck disable=SC2046
+  n="$(unlike_picture full-07-brick-hit "$background" 20 20 $(lilac $i))"
+  [ "$n" -ge 1500 ] || fail "lilac brick $i vanished too, only brick 2 was in the ball's way"
+done
+ok "the ball rises straight up, knocks out lilac brick 2 alone and the units digit changes"
+
+# --- Space: the first press (qq 0) changes nothing, the second pauses ------------------
+timeout 5 xdotool windowfocus --sync "$wid" || true
+xdotool key space
+sleep 0.2
+shoot full-08-space-1a
+sleep 0.3
+shoot full-08-space-1b
+n="$(changed full-08-space-1a full-08-space-1b 20 20 600 900)"
+[ "$n" -gt 0 ] || fail "after the first space press the ball stands still; it should go on moving"
+ok "the first space press leaves the game running ($n field pixels changed in 0.3 s)"
+
+xdotool key space
+sleep 0.2
+shoot full-09-paused-a
+sleep 0.3
+shoot full-09-paused-b
+n="$(changed full-09-paused-a full-09-paused-b 20 20 600 900)"
+[ "$n" -eq 0 ] || fail "after the second space press the field still changes ($n pixels in 0.3 s)"
+ok "the second space press pauses the game"
+
+# --- Ctrl+Q ends the program --------------------------------------------------------
+timeout 5 xdotool windowfocus --sync "$wid" || true
+xdotool key ctrl+q
+expect_exit_0 "Ctrl+Q"
+
+echo "play full: all passed"
