@@ -110,7 +110,6 @@ NoteSynth::NoteSynth() : impl_(std::make_unique<Impl>()) {
   impl_->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (impl_->device == 0) {
     std::fprintf(stderr, "Quarrix: no audio device, running without sound\n");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // stops SDL's device watching thread
     return;
   }
   impl_->synth = MakeSynth(have.freq);
