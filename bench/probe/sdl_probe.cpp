@@ -6,11 +6,13 @@
 //    observer;
 //  - plays: clicks NEU, moves onto the field and clicks to launch, then keeps
 //    the paddle under the ball by answering the pointer position the tick asks
-//    for (the X server is still asked, so that cost stays in); a lost ball is
-//    launched again and counted;
+//    for (the backend is still asked, so that cost stays in); a ball sent back
+//    to the paddle (lost, or the field cleared for the next level) is launched
+//    again and counted, a game over starts a new game;
 //  - after the given time injects the system's quit request.
 // At the end it prints the tick rate, the spread of the intervals between
-// ticks, the CPU the process used, the time to the first frame and the memory.
+// ticks, the CPU the process used, the time to the first frame (and to the
+// steps before it), the memory, and how often the loop woke and presented.
 //
 // Usage: sdl_probe_full [seconds]   (default 10; seconds of play after the launch)
 #include <sys/resource.h>
@@ -120,7 +122,10 @@ struct ProbeState {
   std::int64_t end_us = -1;
   std::vector<std::int64_t> tick_us;  // backend clock of each tick in play
   std::vector<int> tick_flight;       // flight (launch) each tick belongs to
+  long passes = 0;                    // event loop passes (waits) in play
+  long presents = 0;                  // presents in play
   int relaunches = 0;                 // launches after a lost ball
+  int level_ups = 0;                  // launches after a cleared field (level up)
   int new_games = 0;                  // NEU again after a game over
   double cpu_at_launch = 0;
   double cpu_at_end = 0;
@@ -138,6 +143,7 @@ class ProbeBackend : public fw::Backend {
   std::int64_t NowMicros() override { return inner_->NowMicros(); }
 
   std::optional<fw::InputEvent> WaitEvent(std::optional<std::int64_t> deadline_us) override {
+    if (phase_ == Phase::kPlaying) ++state_.passes;
     if (auto ev = Next()) return ev;
     std::optional<std::int64_t> deadline = deadline_us;
     if (state_.end_us >= 0)
@@ -163,6 +169,7 @@ class ProbeBackend : public fw::Backend {
   }
   void Present(fw::Window& window, const std::vector<fw::Rect>& rects) override {
     inner_->Present(window, rects);
+    if (phase_ == Phase::kPlaying) ++state_.presents;
     if (!state_.first_frame_ms && &window == game_) {
       state_.first_frame_ms = MsSinceMain();
       if (auto start = ProcessStartSinceBoot())
@@ -269,10 +276,20 @@ class ProbeBackend : public fw::Backend {
           state_.hwm_kb = StatusKb("VmHWM");
           Finish();
         } else if (game_->start == 1) {
-          ++state_.relaunches;
+          // The tick stopped: a lost ball, or a cleared field sent the ball
+          // back onto the paddle for the next level.
+          if (game_->level > level_) {
+            ++state_.level_ups;
+          } else {
+            ++state_.relaunches;
+            ReportLoss();
+          }
+          level_ = game_->level;
           Launch();
         } else if (game_->start == 3) {
           ++state_.new_games;
+          ReportLoss();
+          level_ = 0;
           ClickNeu();
           Launch();
         }
@@ -296,7 +313,20 @@ class ProbeBackend : public fw::Backend {
     if (timer.Name != "Timer1" || phase_ != Phase::kPlaying || now_us > state_.end_us) return;
     state_.period_ms = timer.Period;
     state_.tick_us.push_back(now_us);
-    state_.tick_flight.push_back(state_.relaunches + state_.new_games);
+    state_.tick_flight.push_back(state_.relaunches + state_.level_ups + state_.new_games);
+    // Kept for the report of a lost ball: the game as the tick before the
+    // last one left it, which is what the losing tick found.
+    before_last_tick_ = last_tick_;
+    if (game_) last_tick_ = {game_->ballx, game_->bally, game_->w, game_->s, game_->mausx};
+  }
+
+  // Where the ball was when the paddle missed it, with the ticks before.
+  void ReportLoss() {
+    std::fprintf(stderr,
+                 "sdl_probe: ball lost after tick %zu: before it the ball was at (%d, %d) with "
+                 "step (%d, %d), the paddle at x %d\n",
+                 state_.tick_us.size(), before_last_tick_.ballx, before_last_tick_.bally,
+                 before_last_tick_.w, before_last_tick_.s, before_last_tick_.mausx);
   }
 
   std::unique_ptr<fw::Backend> inner_;
@@ -307,6 +337,11 @@ class ProbeBackend : public fw::Backend {
   std::int64_t launch_asked_us_ = 0;
   int last_s_ = 0;
   int bounces_ = 0;
+  int level_ = 0;
+  struct TickState {
+    int ballx = 0, bally = 0, w = 0, s = 0, mausx = 0;
+  };
+  TickState last_tick_, before_last_tick_;
 };
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -372,8 +407,12 @@ int Report(const ProbeState& st, int status) {
   std::printf("  memory           VmRSS %.1f MB at the end (peak VmHWM %.1f MB)   [< 64 MB: %s]\n",
               st.rss_kb / 1024.0, st.hwm_kb / 1024.0,
               Verdict(st.rss_kb >= 0 && st.rss_kb < 64 * 1024));
-  std::printf("  relaunches       %d after a lost ball, %d new games after a game over\n",
-              st.relaunches, st.new_games);
+  std::printf("  event loop       %.1f passes/s, %.1f presents/s\n", st.passes / run_s,
+              st.presents / run_s);
+  std::printf(
+      "  relaunches       %d after a lost ball, %d after a level up, %d new games after a "
+      "game over\n",
+      st.relaunches, st.level_ups, st.new_games);
   std::printf("  exit status      %d\n", status);
   std::fflush(stdout);
   return status;
