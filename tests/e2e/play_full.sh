@@ -22,22 +22,6 @@ start_xvfb
 start_program "$program"
 find_content
 
-# The field canvas lies at content (20, 20); f X and f Y turn field
-# coordinates into content coordinates.
-fx() { echo $((20 + $1)); }
-fy() { echo $((20 + $1)); }
-
-# Centres of the 25 bricks, content coordinates, "x y" pairs; and the bricks'
-# rectangles (x y w h) of the lilac row, whose middle brick the ball will hit.
-brick_centres=()
-for i in 0 1 2 3 4; do
-  for row in "9 5" "61 40" "9 75" "61 110" "9 145"; do
-    read -r left top <<<"$row"
-    brick_centres+=("$(fx $((107 * i + left + 50)))" "$(fy $((top + 15)))")
-  done
-done
-lilac() { echo "$(fx $((107 * $1 + 9))) $(fy 145) 100 30"; }
-
 # --- Before NEU: the field shows its bare background -----------------------------
 shoot full-01-opened
 n="$(unlike_picture full-01-opened "$background" 20 20 20 20 600 900)"
@@ -48,21 +32,8 @@ ok "before NEU the field shows its bare background ($n of 540000 pixels off)"
 # --- NEU: all 25 bricks appear -----------------------------------------------------
 point_at 811 886  # the NEU button, 100x40 at (761, 866)
 xdotool click 1
-brick_check() {
-  local -a was now
-  read -r -a was <<<"$(colours full-01-opened "${brick_centres[@]}")"
-  read -r -a now <<<"$(colours "$1" "${brick_centres[@]}")"
-  local k d
-  for k in "${!was[@]}"; do
-    d="$(colour_distance "${was[k]}" "${now[k]}")"
-    if [ "$d" -lt 60 ]; then
-      missing="brick centre (${brick_centres[2 * k]}, ${brick_centres[2 * k + 1]}): expected a brick's colour, got ${now[k]} (bare field: ${was[k]})"
-      return 1
-    fi
-  done
-}
-missing=""
-poll 3 full-02-neu brick_check || fail "after NEU no brick shows at $missing"
+bare_shot=full-01-opened
+poll 3 full-02-neu bricks_shown || fail "after NEU no brick shows at $missing"
 ok "NEU shows all 25 bricks"
 
 # --- The paddle follows the pointer over the field; the pointer is hidden ------------

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # build, shots, content_h: the caller's
 # Helpers for the play tests (play_full.sh, play_compact.sh): a private Xvfb,
 # one program under test, screenshots of the whole screen and pixel checks in
 # the window's content coordinates. Sourced, not run; ctest runs only *.sh.
@@ -57,7 +58,8 @@ start_xvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
   export QUARRIX_NO_MESSAGE_BOX=1
   echo "Xvfb on $DISPLAY"
 }
@@ -179,4 +181,41 @@ cursor_pixels() {
   local out
   out="$("$build/tests/x11_cursor")" || fail "x11_cursor could not read the cursor"
   echo "${out##* }"
+}
+
+# The field canvas lies at content (20, 20): fx and fy turn field coordinates
+# into content coordinates.
+fx() { echo $((20 + $1)); }
+fy() { echo $((20 + $1)); }
+
+# Centres of the 25 bricks in content coordinates, as "x y" pairs.
+brick_centres=()
+for i in 0 1 2 3 4; do
+  for row in "9 5" "61 40" "9 75" "61 110" "9 145"; do
+    read -r left top <<<"$row"
+    brick_centres+=("$(fx $((107 * i + left + 50)))" "$(fy $((top + 15)))")
+  done
+done
+
+# Content rectangle "x y w h" of lilac brick I (the lowest row).
+lilac() { echo "$(fx $((107 * $1 + 9))) $(fy 145) 100 30"; }
+
+# Poll check: every brick centre of the screenshot differs clearly from the
+# same point of the bare field's screenshot $bare_shot; names the first
+# that does not in $missing, for the caller's failure message.
+bare_shot=""
+missing=""
+bricks_shown() {
+  local -a was now
+  read -r -a was <<<"$(colours "$bare_shot" "${brick_centres[@]}")"
+  read -r -a now <<<"$(colours "$1" "${brick_centres[@]}")"
+  local k d
+  for k in "${!was[@]}"; do
+    d="$(colour_distance "${was[k]}" "${now[k]}")"
+    if [ "$d" -lt 60 ]; then
+      # shellcheck disable=SC2034
+      missing="brick centre (${brick_centres[2 * k]}, ${brick_centres[2 * k + 1]}): expected a brick's colour, got ${now[k]} (bare field: ${was[k]})"
+      return 1
+    fi
+  done
 }
