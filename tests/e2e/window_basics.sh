@@ -17,54 +17,14 @@ shots="$build/e2e-screenshots"
 menu_strip=22  # height of the SDL backend's menu strip above the content
 title_re='^Quarrix {10}2008 [^[:space:]]+\.example[^[:space:]]*$'
 
-for f in "$full" "$compact" "$closer"; do
-  [ -x "$f" ] || { echo "FAIL: $f is not built"; exit 1; }
-done
-for tool in Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work="$(mktemp -d)"
-mkdir -p "$shots"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [ -f "$work/program.log" ]; then
-    echo "--- the program's output:"
-    cat "$work/program.log"
-  fi
-  exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QUARRIX_NO_MESSAGE_BOX=1
-echo "Xvfb on $DISPLAY"
+# A private Xvfb, the clean-up trap, fail and start_program.
+# shellcheck source=play_lib.bash
+source "$(dirname "${BASH_SOURCE[0]}")/play_lib.bash"
+need_tools "$full" "$compact" "$closer"
+start_xvfb
 
 # Starts a program and sets $program_pid and $wid (its window).
-start() {
-  "$1" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" ||
-    fail "no window of $(basename "$1") appeared"
-  [ -n "$wid" ] || fail "no window of $(basename "$1") appeared"
-  sleep 1  # let it paint
-}
+start() { start_program "$1"; }
 
 # Waits (at most 15 s) for the program to end; its exit status must be 0.
 expect_exit_0() {
@@ -81,17 +41,12 @@ expect_exit_0() {
   echo "ok: $how ends the program with status 0"
 }
 
-geometry() {  # prints "x y width height" of window $wid
-  xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
-
 # The colour (RRGGBB) of window pixel (x, y) in a screenshot of the window.
 pixel() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
-shoot() {  # screenshot of window $wid
+shoot_window() {  # screenshot of window $wid
   import -window "$wid" "$1"
 }
 
@@ -106,7 +61,7 @@ read -r x y w h <<<"$(geometry)"
   fail "window is ${w}x${h}, expected 900x$((940 + menu_strip)) (content 900x940 under the menu strip)"
 echo "ok: window ${w}x${h} at ($x, $y): content 900x940 under a ${menu_strip}-px menu strip"
 
-shoot "$shots/full.png"
+shoot_window "$shots/full.png"
 colours="$(convert "$shots/full.png" -crop 900x940+0+$menu_strip +repage -format '%k' info:)"
 [ "$colours" -gt 50 ] || fail "the content shows only $colours colours: not painted?"
 echo "ok: the content is painted ($colours colours)"
@@ -117,13 +72,13 @@ probe_x=12 probe_y=$((menu_strip + 8))
 before="$(pixel "$shots/full.png" $probe_x $probe_y)"
 xdotool mousemove --window "$wid" 20 $((menu_strip / 2)) click 1
 sleep 0.5
-shoot "$shots/full-file-menu.png"
+shoot_window "$shots/full-file-menu.png"
 open="$(pixel "$shots/full-file-menu.png" $probe_x $probe_y)"
 [ "$open" != "$before" ] || fail "no drop-down under the File menu title (pixel stays $open)"
 timeout 5 xdotool windowfocus --sync "$wid" || true
 xdotool key Escape
 sleep 0.5
-shoot "$work/closed.png"
+shoot_window "$work/closed.png"
 after="$(pixel "$work/closed.png" $probe_x $probe_y)"
 [ "$after" = "$before" ] ||
   fail "after Escape the pixel ($probe_x, $probe_y) is $after, expected the content's $before"
@@ -152,7 +107,7 @@ read -r x y w h <<<"$(geometry)"
 [ "$w" -eq 900 ] && [ "$h" -eq 730 ] || fail "compact window is ${w}x${h}, expected 900x730"
 [ "$y" -eq 20 ] || fail "compact window top is $y after its first paint, expected 20"
 echo "ok: compact window 900x730 with its top at 20"
-shoot "$shots/compact.png"
+shoot_window "$shots/compact.png"
 
 xdotool windowmove "$wid" 150 300
 top_ok=""
