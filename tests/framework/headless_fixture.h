@@ -3,7 +3,6 @@
 // pixel checks that say where and what differs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "framework/backends/headless/headless_backend.h"
 #include "framework/framework.h"
+#include "picture_test_support.h"
 
 namespace fw {
 inline void PrintTo(const Rect& r, std::ostream* os) {
@@ -86,19 +86,8 @@ class HeadlessTest : public ::testing::Test {
   std::unique_ptr<fw::Runtime> runtime_;
 };
 
-inline std::string Hex(fw::Color c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "&h%06X", static_cast<unsigned>(c & 0xFFFFFFu));
-  return text;
-}
-
-inline ::testing::AssertionResult PixelIs(const fw::PixelBuffer& buffer, int x, int y,
-                                          fw::Color expected) {
-  const fw::Color actual = buffer.At(x, y) & 0xFFFFFFu;
-  if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): expected "
-                                       << Hex(expected) << ", got " << Hex(actual);
-}
+// Pixel checks that name the position, the expected and the actual colour.
+using quarrix_test::PixelIs;
 
 // A picture of one colour.
 inline std::shared_ptr<fw::Picture> Solid(int width, int height, fw::Color color) {
