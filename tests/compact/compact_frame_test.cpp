@@ -12,17 +12,10 @@
 
 namespace {
 
+using quarrix::test::Event;
 using quarrix::test::Harness;
 using quarrix::test::RunProgram;
 using quarrix::test::TestBundle;
-
-fw::InputEvent Event(fw::InputEvent::Kind kind, int x = 0, int y = 0) {
-  fw::InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  return e;
-}
 
 // Takes the moves the backend has reported since the last call.
 std::vector<fw::Point> TakeMoves(fw::HeadlessBackend& backend) {

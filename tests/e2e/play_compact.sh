@@ -58,35 +58,7 @@ visible="$(cursor_pixels)"
 ok "the pointer is hidden over the field"
 
 # --- The click lifts the ball and launches it; it knocks out lilac brick 2 -------------
-xdotool click 1
-ball_gone() {
-  local n
-  n="$(unlike_picture "$1" "$background" 20 20 "$(fx 285)" "$(fy 625)" 30 30)"
-  [ "$n" -le 20 ]
-}
-poll 2 compact-04-launched ball_gone || fail "after the click the ball still rests at field (285, 625)"
-ok "the click launches the ball off the paddle"
-
-hit_check() {
-  local n
-  # shellcheck disable=SC2046
-  n="$(unlike_picture "$1" "$background" 20 20 $(lilac 2))"
-  [ "$n" -le 20 ] || return 1
-  n="$(changed compact-02-neu "$1" 791 340 30 60)"
-  [ "$n" -ge 20 ]
-}
-poll 3 compact-05-brick-hit hit_check || {
-  # shellcheck disable=SC2046
-  fail "within 3 s of the launch lilac brick 2 at content ($(lilac 2)) did not vanish" \
-    "($(unlike_picture compact-05-brick-hit "$background" 20 20 $(lilac 2)) pixels unlike the background)" \
-    "or the units digit did not change ($(changed compact-02-neu compact-05-brick-hit 791 340 30 60) pixels changed)"
-}
-for i in 1 3; do
-  # shellcheck disable=SC2046
-  n="$(unlike_picture compact-05-brick-hit "$background" 20 20 $(lilac $i))"
-  [ "$n" -ge 1500 ] || fail "lilac brick $i vanished too, only brick 2 was in the ball's way"
-done
-ok "the ball knocks out lilac brick 2 alone and the units digit changes"
+launch_and_hit compact 625
 
 # --- Moved away, the window puts its top back to 20 and keeps its left -----------------
 xdotool windowmove "$wid" 300 200

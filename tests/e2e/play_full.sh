@@ -71,35 +71,7 @@ point_at "$(fx 300)" "$(fy 500)"
 poll 3 full-05-before-click paddle_at || fail "the paddle did not come back to field x 250"
 
 # --- The click launches the ball, which knocks out lilac brick 2 -----------------------
-xdotool click 1
-ball_gone() {
-  local n
-  n="$(unlike_picture "$1" "$background" 20 20 "$(fx 285)" "$(fy 818)" 30 30)"
-  [ "$n" -le 20 ]
-}
-poll 2 full-06-launched ball_gone || fail "after the click the ball still rests at field (285, 818)"
-ok "the click launches the ball off the paddle"
-
-hit_check() {
-  local n
-  # shellcheck disable=SC2046
-  n="$(unlike_picture "$1" "$background" 20 20 $(lilac 2))"
-  [ "$n" -le 20 ] || return 1
-  n="$(changed full-02-neu "$1" 791 340 30 60)"
-  [ "$n" -ge 20 ]
-}
-poll 3 full-07-brick-hit hit_check || {
-  # shellcheck disable=SC2046
-  fail "within 3 s of the launch lilac brick 2 at content ($(lilac 2)) did not vanish" \
-    "($(unlike_picture full-07-brick-hit "$background" 20 20 $(lilac 2)) pixels unlike the background)" \
-    "or the units digit did not change ($(changed full-02-neu full-07-brick-hit 791 340 30 60) pixels changed)"
-}
-for i in 1 3; do
-  # shellcheck disable=SC2046
-  n="$(unlike_picture full-07-brick-hit "$background" 20 20 $(lilac $i))"
-  [ "$n" -ge 1500 ] || fail "lilac brick $i vanished too, only brick 2 was in the ball's way"
-done
-ok "the ball rises straight up, knocks out lilac brick 2 alone and the units digit changes"
+launch_and_hit full 818
 
 # --- Space: the first press (qq 0) changes nothing, the second pauses ------------------
 timeout 5 xdotool windowfocus --sync "$wid" || true

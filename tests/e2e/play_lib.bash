@@ -219,3 +219,41 @@ bricks_shown() {
     fi
   done
 }
+
+# The click launches the ball from the paddle under field x 300: it rises
+# straight up and knocks out lilac brick 2 alone, and the units digit changes.
+# launch_and_hit PREFIX REST_Y: PREFIX names the screenshots (PREFIX-launched,
+# PREFIX-brick-hit) and PREFIX-02-neu is the screenshot taken after NEU;
+# REST_Y is the ball's top while it rests on the paddle.
+launch_and_hit() {
+  local prefix="$1" rest_y="$2" i n
+  xdotool click 1
+  ball_gone() {
+    local n
+    n="$(unlike_picture "$1" "$background" 20 20 "$(fx 285)" "$(fy "$rest_y")" 30 30)"
+    [ "$n" -le 20 ]
+  }
+  poll 2 "$prefix-launched" ball_gone || fail "after the click the ball still rests at field (285, $rest_y)"
+  ok "the click launches the ball off the paddle"
+
+  hit_check() {
+    local n
+    # shellcheck disable=SC2046
+    n="$(unlike_picture "$1" "$background" 20 20 $(lilac 2))"
+    [ "$n" -le 20 ] || return 1
+    n="$(changed "$prefix-02-neu" "$1" 791 340 30 60)"
+    [ "$n" -ge 20 ]
+  }
+  poll 3 "$prefix-brick-hit" hit_check || {
+    # shellcheck disable=SC2046
+    fail "within 3 s of the launch lilac brick 2 at content ($(lilac 2)) did not vanish" \
+      "($(unlike_picture "$prefix-brick-hit" "$background" 20 20 $(lilac 2)) pixels unlike the background)" \
+      "or the units digit did not change ($(changed "$prefix-02-neu" "$prefix-brick-hit" 791 340 30 60) pixels changed)"
+  }
+  for i in 1 3; do
+    # shellcheck disable=SC2046
+    n="$(unlike_picture "$prefix-brick-hit" "$background" 20 20 $(lilac "$i"))"
+    [ "$n" -ge 1500 ] || fail "lilac brick $i vanished too, only brick 2 was in the ball's way"
+  done
+  ok "the ball rises straight up, knocks out lilac brick 2 alone and the units digit changes"
+}

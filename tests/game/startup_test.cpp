@@ -17,17 +17,10 @@ namespace {
 
 using quarrix::Edition;
 using quarrix::test::BundleOptions;
+using quarrix::test::Event;
 using quarrix::test::Harness;
 using quarrix::test::RunProgram;
 using quarrix::test::TestBundle;
-
-fw::InputEvent Event(fw::InputEvent::Kind kind, int x = 0, int y = 0) {
-  fw::InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  return e;
-}
 
 // A bundle without the picture of the reserve balls, which the window needs
 // while it is built.

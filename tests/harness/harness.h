@@ -41,6 +41,15 @@ class TestBundle {
   std::filesystem::path executable_;
 };
 
+// An input event for a backend's queue.
+inline fw::InputEvent Event(fw::InputEvent::Kind kind, int x = 0, int y = 0) {
+  fw::InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
 // The directory the build draws the art into.
 std::filesystem::path ArtDir();
 
