@@ -87,6 +87,57 @@ Format Sniff(const std::uint8_t* d, std::size_t n, long long& w, long long& h) {
   return Format::None;
 }
 
+// Makes a decoded pixel opaque: anything see-through is laid over white.
+std::uint32_t Opaque(std::uint32_t px) {
+  const std::uint32_t a = px >> 24;
+  if (a == 0xFF) return px;
+  auto over_white = [a](std::uint32_t c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+  return 0xFF000000u | (over_white((px >> 16) & 0xFF) << 16) | (over_white((px >> 8) & 0xFF) << 8) |
+         over_white(px & 0xFF);
+}
+
+// Writes the loaded surface as opaque ARGB into `out` (w * h pixels, no
+// padding). Three-byte pixels (every JPEG) are unpacked directly, other
+// direct-colour surfaces go through one SDL conversion straight into `out`;
+// palettes and colour keys take SDL's full surface conversion, which turns a
+// colour key into transparency.
+bool DecodeInto(SDL_Surface& loaded, std::uint32_t* out) {
+  const int w = loaded.w, h = loaded.h;
+  const Uint32 format = loaded.format->format;
+  const auto* rows = static_cast<const std::uint8_t*>(loaded.pixels);
+  if (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_BGR24) {
+    // RGB24 holds R, G, B in memory order; BGR24 the other way round.
+    const int r = format == SDL_PIXELFORMAT_RGB24 ? 0 : 2, b = 2 - r;
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* in = rows + static_cast<std::size_t>(y) * loaded.pitch;
+      std::uint32_t* to = out + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x, in += 3)
+        to[x] = 0xFF000000u | (static_cast<std::uint32_t>(in[r]) << 16) |
+                (static_cast<std::uint32_t>(in[1]) << 8) | in[b];
+    }
+    return true;
+  }
+  const std::size_t count = static_cast<std::size_t>(w) * h;
+  if (!SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(&loaded)) {
+    if (SDL_ConvertPixels(w, h, format, loaded.pixels, loaded.pitch, SDL_PIXELFORMAT_ARGB8888, out,
+                          w * 4) != 0)
+      return false;
+    for (std::size_t i = 0; i < count; ++i) out[i] = Opaque(out[i]);
+    return true;
+  }
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return false;
+  if (SDL_MUSTLOCK(argb.get()) && SDL_LockSurface(argb.get()) != 0) return false;
+  const auto* argb_rows = static_cast<const std::uint8_t*>(argb->pixels);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        argb_rows + static_cast<std::size_t>(y) * argb->pitch);
+    for (int x = 0; x < w; ++x) out[static_cast<std::size_t>(y) * w + x] = Opaque(row[x]);
+  }
+  if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Picture> DecodePicture(const std::uint8_t* data, std::size_t size) {
@@ -101,29 +152,11 @@ std::shared_ptr<Picture> DecodePicture(const std::uint8_t* data, std::size_t siz
   SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));
   if (!loaded) return nullptr;
   if (!SizeAcceptable(loaded->w, loaded->h)) return nullptr;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return nullptr;
-  if (SDL_MUSTLOCK(argb.get()) && SDL_LockSurface(argb.get()) != 0) return nullptr;
-
-  auto picture = std::make_shared<Picture>(argb->w, argb->h, 32);
-  std::uint32_t* out = picture->Pixels().Data();
-  const auto* rows = static_cast<const std::uint8_t*>(argb->pixels);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::size_t>(y) * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      std::uint32_t px = row[x];
-      std::uint32_t a = px >> 24;
-      if (a != 0xFF) {
-        // Pictures are opaque: anything see-through is laid over white.
-        auto over_white = [a](std::uint32_t c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-        px = (over_white((px >> 16) & 0xFF) << 16) | (over_white((px >> 8) & 0xFF) << 8) |
-             over_white(px & 0xFF);
-      }
-      out[static_cast<std::size_t>(y) * argb->w + x] = px | 0xFF000000u;
-    }
-  }
-  if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+  if (SDL_MUSTLOCK(loaded.get()) && SDL_LockSurface(loaded.get()) != 0) return nullptr;
+  auto picture = std::make_shared<Picture>(loaded->w, loaded->h, 32);
+  const bool decoded = DecodeInto(*loaded, picture->Pixels().Data());
+  if (SDL_MUSTLOCK(loaded.get())) SDL_UnlockSurface(loaded.get());
+  if (!decoded) return nullptr;
   return picture;
 }
 
