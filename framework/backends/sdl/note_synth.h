@@ -3,6 +3,9 @@
 //  - General MIDI notes through FluidSynth with the TimGM6mb sound font, on
 //    channel 0; instrument N (1..128) is program N - 1; velocity 0 ends the note;
 //  - rendered in an SDL audio callback; note events take the audio device's lock;
+//  - the audio device and the sound font are opened on a thread of their own
+//    (FluidSynth is loaded only then, with dlopen), so that the window does
+//    not wait for them; notes played before they are ready are dropped;
 //  - without an audio device (or sound font) it says so once on stderr and
 //    drops every note;
 //  - an offline render of one note, for tests.
@@ -19,7 +22,7 @@ inline constexpr double kSynthGain = 1.0;
 
 class NoteSynth {
  public:
-  // Opens the default audio output and loads the sound font.
+  // Starts opening the default audio output and loading the sound font.
   NoteSynth();
   ~NoteSynth();
   NoteSynth(const NoteSynth&) = delete;
@@ -28,6 +31,7 @@ class NoteSynth {
   // instrument 1..128, note 0..127, velocity 0..127 (out-of-range values are
   // clamped); velocity 0 ends the note.
   void Play(int instrument, int note, int velocity);
+  // True once the output is open and the sound font loaded.
   bool HasOutput() const;
 
  private:

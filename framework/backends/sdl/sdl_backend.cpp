@@ -2,6 +2,7 @@
 #include "framework/backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <stdexcept>
+#include <thread>
 
 #include "framework/backends/sdl/menu_strip.h"
 #include "framework/backends/sdl/note_synth.h"
@@ -104,10 +106,15 @@ class SdlBackend : public Backend {
  public:
   SdlBackend() : start_(std::chrono::steady_clock::now()) {
     SDL_StopTextInput();  // keys come from key presses, not from text input
+    // Fontconfig reads its configuration and font caches (some 60 files) the
+    // first time text is drawn; here it does so while the game decodes its
+    // pictures. Text drawn before that is done loads a copy of its own.
+    fonts_ = std::thread([] { FcInit(); });
     synth_ = std::make_unique<sdl::NoteSynth>();
   }
 
   ~SdlBackend() override {
+    if (fonts_.joinable()) fonts_.join();
     windows_.clear();
     cursor_.reset();
     synth_.reset();
@@ -168,6 +175,7 @@ class SdlBackend : public Backend {
   std::deque<InputEvent> pending_;
   std::unique_ptr<SDL_Cursor, CursorDeleter> cursor_;
   std::unique_ptr<sdl::NoteSynth> synth_;
+  std::thread fonts_;  // fontconfig's start-up, see the constructor
 };
 
 NativeWindow* SdlBackend::Find(const Window& window) {
