@@ -1,6 +1,7 @@
 // Note synth — see note_synth.h.
 #include "framework/backends/sdl/note_synth.h"
 
+#include <cerrno>  // program_invocation_short_name
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
@@ -143,7 +144,8 @@ struct NoteSynth::Impl {
   void Open() {
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "Quarrix: no audio device, running without sound\n");
+      std::fprintf(stderr, "%s: no audio device, running without sound\n",
+                   program_invocation_short_name);
       return;
     }
     SDL_AudioSpec want{};
@@ -157,13 +159,14 @@ struct NoteSynth::Impl {
     // Opened paused: the callback runs only once the synth is there.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-      std::fprintf(stderr, "Quarrix: no audio device, running without sound\n");
+      std::fprintf(stderr, "%s: no audio device, running without sound\n",
+                   program_invocation_short_name);
       return;
     }
     synth = MakeSynth(have.freq);
     if (!synth.synth) {
-      std::fprintf(stderr, "Quarrix: cannot load the sound font %s, running without sound\n",
-                   kSoundFont);
+      std::fprintf(stderr, "%s: cannot load the sound font %s, running without sound\n",
+                   program_invocation_short_name, kSoundFont);
       SDL_CloseAudioDevice(device);
       device = 0;
       return;

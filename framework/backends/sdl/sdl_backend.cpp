@@ -1,6 +1,7 @@
 // SDL2 backend — see sdl_backend.h for what it implements.
 #include "framework/backends/sdl/sdl_backend.h"
 
+#include <cerrno>  // program_invocation_short_name
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
 
@@ -537,7 +538,8 @@ std::unique_ptr<Backend> MakeSdlBackend() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!DisplayFound()) {
-    std::fprintf(stderr, "Quarrix: no display found (set DISPLAY or run under Xvfb)\n");
+    std::fprintf(stderr, "%s: no display found (set DISPLAY or run under Xvfb)\n",
+                 program_invocation_short_name);
     std::exit(2);
   }
   return std::make_unique<SdlBackend>();
