@@ -122,6 +122,19 @@ struct SpriteCase {
   std::int32_t level;
 };
 
+// Puts the case's sprite at its place and draws it.
+void DrawSprite(Fenster1& win, const SpriteCase& c) {
+  if (c.paddle) {
+    win.mausx = c.x;
+    win.mausy = c.y;
+    win.maushin();
+  } else {
+    win.ballx = c.x;
+    win.bally = c.y;
+    win.ballhin();
+  }
+}
+
 TEST_F(FieldTest, ErasingASpriteRestoresTheBrickOrObstacleUnderIt) {
   const SpriteCase cases[] = {
       {"ball over blue brick 1", false, 140, 75, 1},
@@ -136,15 +149,7 @@ TEST_F(FieldTest, ErasingASpriteRestoresTheBrickOrObstacleUnderIt) {
     h.Update();
     const fw::Picture& sprite = c.paddle ? *W().maus : *W().ball;
     const fw::Rect box{c.x, c.y, sprite.Width(), sprite.Height()};
-    if (c.paddle) {
-      W().mausx = c.x;
-      W().mausy = c.y;
-      W().maushin();
-    } else {
-      W().ballx = c.x;
-      W().bally = c.y;
-      W().ballhin();
-    }
+    DrawSprite(W(), c);
     h.Update();
     EXPECT_FALSE(RegionMatches("sprite drawn", box, FieldAt(W()), PictureAt(*W().p)))
         << "drawing the sprite changed nothing on screen";
@@ -169,15 +174,7 @@ TEST_F(FieldTest, ASpriteBoxPartlyOutsideTheFieldChangesOnlyTheField) {
   const fw::Rect field{20, 20, Edition::kFieldWidth, Edition::kFieldHeight};  // window coordinates
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.paddle) {
-      W().mausx = c.x;
-      W().mausy = c.y;
-      W().maushin();
-    } else {
-      W().ballx = c.x;
-      W().bally = c.y;
-      W().ballhin();
-    }
+    DrawSprite(W(), c);
     h.Update();
     EXPECT_TRUE(BuffersMatchOutside("outside the field", W().FrameBuffer(), before, field));
     c.paddle ? W().mausweg() : W().ballweg();
