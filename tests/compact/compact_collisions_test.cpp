@@ -11,7 +11,6 @@ namespace {
 
 TEST(CompactCollisionsTest, OneObstacleOnEveryLevelStopsOnlyOverItsSpan) {
   Harness h;
-  auto& w = h.W();
   h.TakeNotes();
   for (std::int32_t level : {1, 2, 3, 39}) {
     const struct {
@@ -19,20 +18,7 @@ TEST(CompactCollisionsTest, OneObstacleOnEveryLevelStopsOnlyOverItsSpan) {
       bool turned;
     } cases[] = {{250, true},  {300, true},  {350, true},  {249, false},
                  {351, false}, {150, false}, {100, false}, {450, false}};
-    for (const auto& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "level " << level << ", c " << c.c);
-      w.level = level;
-      w.ballx = c.c - 15;
-      w.bally = 410;
-      w.s = -4;
-      w.auswertung();
-      EXPECT_EQ(w.s, c.turned ? 2 : -4);
-      EXPECT_EQ(Played(h), c.turned ? kEdgeNote : NoteSeq{});
-      // A falling ball at the same place passes.
-      w.s = 3;
-      w.auswertung();
-      EXPECT_EQ(w.s, 3);
-    }
+    for (const auto& c : cases) ExpectObstacleTurns(h, level, c.c, c.turned);
   }
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 TEST(FullCollisionsTest, ObstacleSpansFollowTheLevel) {
   Harness h;
-  auto& w = h.W();
   h.TakeNotes();
   const struct {
     std::int32_t level;
@@ -24,20 +23,7 @@ TEST(FullCollisionsTest, ObstacleSpansFollowTheLevel) {
       {2, 99, false}, {2, 201, false}, {2, 300, false}, {2, 399, false}, {2, 501, false},
       {3, 150, true}, {3, 450, true},  {3, 250, false}, {39, 100, true}, {39, 350, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "level " << c.level << ", c " << c.c);
-    w.level = c.level;
-    w.ballx = c.c - 15;
-    w.bally = 410;
-    w.s = -4;
-    w.auswertung();
-    EXPECT_EQ(w.s, c.turned ? 2 : -4);
-    EXPECT_EQ(Played(h), c.turned ? kEdgeNote : NoteSeq{});
-    // A falling ball at the same place passes.
-    w.s = 3;
-    w.auswertung();
-    EXPECT_EQ(w.s, 3);
-  }
+  for (const auto& c : cases) ExpectObstacleTurns(h, c.level, c.c, c.turned);
 }
 
 }  // namespace

@@ -143,4 +143,22 @@ inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
 // The NEU button's centre, in window coordinates.
 inline void PressNeu(Harness& h) { h.ClickAt(761 + 50, Edition::kNeuTop + 20); }
 
+// A ball rising through the obstacle band at level `level` with its centre at
+// `c`: turned down with the edge note when an obstacle stands there; falling
+// through the same place, it is never stopped.
+inline void ExpectObstacleTurns(Harness& h, std::int32_t level, std::int32_t c, bool turned) {
+  SCOPED_TRACE(::testing::Message() << "level " << level << ", c " << c);
+  auto& w = h.W();
+  w.level = level;
+  w.ballx = c - 15;
+  w.bally = 410;
+  w.s = -4;
+  w.auswertung();
+  EXPECT_EQ(w.s, turned ? 2 : -4);
+  EXPECT_EQ(Played(h), turned ? kEdgeNote : NoteSeq{});
+  w.s = 3;
+  w.auswertung();
+  EXPECT_EQ(w.s, 3);
+}
+
 }  // namespace quarrix::test
