@@ -50,13 +50,7 @@ TEST(CompactBallLines, ThePaddleIsTestedAtBallBottoms655To665) {
     bool tested;
   } cases[] = {{654, false}, {655, true}, {665, true}, {666, false}};
   Harness h;
-  PointerForPaddle(h, 250);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bottom);
-    SetBall(h, 285, c.bottom - 30, 0, 1);
-    Tick(h);
-    EXPECT_EQ(h.W().s, c.tested ? -5 : 1);
-  }
+  for (const auto& c : cases) ExpectPaddleTestedAt(h, c.bottom, c.tested);
 }
 
 }  // namespace

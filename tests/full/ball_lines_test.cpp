@@ -47,13 +47,7 @@ TEST(FullBallLines, ThePaddleIsTestedAtBallBottoms850To860) {
     bool tested;
   } cases[] = {{849, false}, {850, true}, {860, true}, {861, false}};
   Harness h;
-  PointerForPaddle(h, 250);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bottom);
-    SetBall(h, 285, c.bottom - 30, 0, 1);
-    Tick(h);
-    EXPECT_EQ(h.W().s, c.tested ? -5 : 1);
-  }
+  for (const auto& c : cases) ExpectPaddleTestedAt(h, c.bottom, c.tested);
 }
 
 }  // namespace

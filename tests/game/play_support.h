@@ -143,6 +143,16 @@ inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
 // The NEU button's centre, in window coordinates.
 inline void PressNeu(Harness& h) { h.ClickAt(761 + 50, Edition::kNeuTop + 20); }
 
+// A falling ball whose bottom is at `bottom` under the paddle's middle: the
+// paddle sends it up (s -5) only when `tested`.
+inline void ExpectPaddleTestedAt(Harness& h, int bottom, bool tested) {
+  SCOPED_TRACE(::testing::Message() << "ball bottom " << bottom);
+  PointerForPaddle(h, 250);
+  SetBall(h, 285, bottom - 30, 0, 1);
+  Tick(h);
+  EXPECT_EQ(h.W().s, tested ? -5 : 1);
+}
+
 // A ball rising through the obstacle band at level `level` with its centre at
 // `c`: turned down with the edge note when an obstacle stands there; falling
 // through the same place, it is never stopped.
