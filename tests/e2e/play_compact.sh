@@ -16,11 +16,7 @@ content_h=730
 # shellcheck source=play_lib.bash
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.bash"
 
-need_tools "$program" "$build/tests/x11_cursor"
-[ -f "$background" ] || fail "$background is missing"
-start_xvfb
-start_program "$program"
-find_content
+start_game
 read -r _ _ _ h <<<"$(geometry)"
 [ "$h" -eq 730 ] || fail "the compact window is $h high, expected 730 (no menu strip)"
 [ "$oy" -eq 20 ] || fail "the compact window's top is at $oy after its first paint, expected 20"

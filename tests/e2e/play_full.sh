@@ -16,11 +16,7 @@ content_h=940
 # shellcheck source=play_lib.bash
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.bash"
 
-need_tools "$program" "$build/tests/x11_cursor"
-[ -f "$background" ] || fail "$background is missing"
-start_xvfb
-start_program "$program"
-find_content
+start_game
 
 # --- Before NEU: the field shows its bare background -----------------------------
 shoot full-01-opened

@@ -257,3 +257,13 @@ launch_and_hit() {
   done
   ok "the ball rises straight up, knocks out lilac brick 2 alone and the units digit changes"
 }
+
+# The play tests' start: tools checked, a private Xvfb, $program started and
+# its content area found ($program, $background set by the caller).
+start_game() {
+  need_tools "$program" "$build/tests/x11_cursor"
+  [ -f "$background" ] || fail "$background is missing"
+  start_xvfb
+  start_program "$program"
+  find_content
+}
