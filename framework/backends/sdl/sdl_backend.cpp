@@ -208,28 +208,36 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
       return ev;
     }
     SDL_Event e;
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      Translate(e);
+      continue;
+    }
+    std::optional<std::int64_t> remaining;
+    if (deadline_us) {
+      remaining = *deadline_us - NowMicros();
+      if (*remaining <= 0) return std::nullopt;
+    }
+    // On X11 we sleep on the X connection ourselves, to the microsecond and in
+    // one sleep per deadline, and never in SDL_WaitEvent: while that waits, an
+    // event it takes in makes SDL wake its waiter with a message to our window
+    // sent on a second X connection, and a quit that then destroys the window
+    // on the first one can reach the X server before that message does. The
+    // send then fails, and Xlib's default handler ends the program with
+    // status 1 when SDL closes that connection.
+    const int ready =
+        windows_.empty() ? -1 : sdl::WaitX11Connection(windows_.front()->sdl.get(), remaining);
+    if (ready == 0) return std::nullopt;
+    if (ready > 0) continue;  // input, or a signal: pump again
+    // Not on X11: SDL's wait, rounded up to whole milliseconds so that it is
+    // one wait too.
     int got = 0;
-    if (!deadline_us) {
+    if (!remaining) {
       got = SDL_WaitEvent(&e);
     } else {
-      std::int64_t remaining = *deadline_us - NowMicros();
-      // One sleep per deadline, to the microsecond: SDL waits only in whole
-      // milliseconds, and a second sleep for the rest costs another wake-up
-      // on every tick of a game timer.
-      SDL_PumpEvents();
-      got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-      if (!got) {
-        if (remaining <= 0) return std::nullopt;
-        const int ready =
-            windows_.empty() ? -1 : sdl::WaitX11Connection(windows_.front()->sdl.get(), remaining);
-        if (ready == 0) return std::nullopt;
-        if (ready < 0) {
-          // Not on X11: SDL's wait, rounded up so that it is one wait too.
-          got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(
-                                             (remaining + 999) / 1000, 24 * 3600 * 1000)));
-          if (!got) return std::nullopt;
-        }
-      }
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(
+                                         (*remaining + 999) / 1000, 24 * 3600 * 1000)));
+      if (!got) return std::nullopt;
     }
     if (got) Translate(e);
   }

@@ -6,6 +6,9 @@
 #include <poll.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace fw::sdl {
 
 std::optional<Point> QueryX11Pointer(SDL_Window* window) {
@@ -28,7 +31,7 @@ std::optional<Point> QueryX11Pointer(SDL_Window* window) {
 #endif
 }
 
-int WaitX11Connection(SDL_Window* window, long long timeout_us) {
+int WaitX11Connection(SDL_Window* window, std::optional<long long> timeout_us) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (!window) return -1;
   SDL_SysWMinfo info;
@@ -38,11 +41,14 @@ int WaitX11Connection(SDL_Window* window, long long timeout_us) {
   if (XEventsQueued(display, QueuedAlready) > 0) return 1;
   XFlush(display);  // requests still buffered would otherwise wait with us
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
-  if (timeout_us < 0) timeout_us = 0;
-  timespec t{static_cast<time_t>(timeout_us / 1000000),
-             static_cast<long>(timeout_us % 1000000) * 1000};
-  const int r = ppoll(&fd, 1, &t, nullptr);
-  return r > 0 ? 1 : r == 0 ? 0 : -1;
+  timespec t{};
+  if (timeout_us) {
+    const long long us = std::max(*timeout_us, 0LL);
+    t = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+  }
+  const int r = ppoll(&fd, 1, timeout_us ? &t : nullptr, nullptr);
+  if (r < 0) return errno == EINTR ? 1 : -1;
+  return r > 0 ? 1 : 0;
 #else
   (void)window;
   (void)timeout_us;

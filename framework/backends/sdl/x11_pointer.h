@@ -17,8 +17,9 @@ namespace fw::sdl {
 // when the window is not an X11 window or the query fails.
 std::optional<Point> QueryX11Pointer(SDL_Window* window);
 // Waits until the X display of `window` has input for the program or
-// `timeout_us` has passed, in one sleep: 1 input (or input already read and
-// queued by Xlib), 0 the time passed, -1 not an X11 window or the wait failed.
-int WaitX11Connection(SDL_Window* window, long long timeout_us);
+// `timeout_us` has passed (nullopt: no time limit), in one sleep: 1 input (or
+// input already read and queued by Xlib, or a signal came), 0 the time passed,
+// -1 not an X11 window or the wait failed.
+int WaitX11Connection(SDL_Window* window, std::optional<long long> timeout_us);
 
 }  // namespace fw::sdl
