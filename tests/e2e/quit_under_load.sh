@@ -85,4 +85,29 @@ for way in "$full quit_ctrl_q Ctrl+Q" "$full quit_close_box the-close-box" \
   done
   ok "$how ends $(basename "$program") with status 0 in $rounds of $rounds runs under load"
 done
+# The cause, seen directly: the program sends no event to its own window.
+# Through xtrace's proxy display each request is logged; pointer moves over
+# the window while no timer is due used to make SDL wake its waiter with such
+# a message every time.
+if command -v xtrace >/dev/null; then
+  proxy=":$((${DISPLAY#:} + 100))"
+  for way in "$full quit_ctrl_q Ctrl+Q" "$full quit_menu File>Beenden" "$compact quit_x the-X-button"; do
+    read -r program quit how <<<"$way"
+    xtrace -n -s -d "$DISPLAY" -D "$proxy" -o "$work/xtrace.log" -- "$program" >"$program_log" 2>&1 &
+    program_pid=$!
+    wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" || true
+    [ -n "$wid" ] || fail "no window of $(basename "$program") appeared within 30 s under xtrace"
+    for x in 200 240 280 320 360; do
+      xdotool mousemove --window "$wid" "$x" 400
+      sleep 0.1
+    done
+    "$quit"
+    ended_well "$how under xtrace"
+    sends="$(grep -c "SendEvent.*destination=$(printf '0x%08x' "$wid")" "$work/xtrace.log" || true)"
+    [ "$sends" -eq 0 ] || fail "$(basename "$program") sent $sends events to its own window ($how)"
+  done
+  ok "no program sends an event to its own window"
+else
+  echo "xtrace is not installed: the direct check of the cause is left out"
+fi
 echo "quit under load: all passed"
