@@ -177,6 +177,10 @@ class SdlBackend : public Backend {
   std::unique_ptr<SDL_Cursor, CursorDeleter> cursor_;
   std::unique_ptr<sdl::NoteSynth> synth_;
   std::thread fonts_;  // fontconfig's start-up, see the constructor
+  // WaitEvent's pumping: due at the next pass, and when SDL last pumped.
+  static constexpr std::int64_t kPumpIntervalUs = 50000;
+  bool pump_ = true;
+  std::int64_t last_pump_us_ = 0;
 };
 
 NativeWindow* SdlBackend::Find(const Window& window) {
@@ -208,7 +212,17 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
       return ev;
     }
     SDL_Event e;
-    SDL_PumpEvents();
+    // SDL's pump reads the X connection with a few system calls each time,
+    // most of them finding nothing; pump only when the connection has data
+    // (or a signal came), and at least every 50 ms for SDL's own timed work
+    // (it holds back a focus change for 200 ms). Events SDL made itself are
+    // in its queue without a pump.
+    const std::int64_t now = NowMicros();
+    if (pump_ || now - last_pump_us_ >= kPumpIntervalUs) {
+      pump_ = false;
+      last_pump_us_ = now;
+      SDL_PumpEvents();
+    }
     if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       Translate(e);
       continue;
@@ -228,7 +242,10 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
     const int ready =
         windows_.empty() ? -1 : sdl::WaitX11Connection(windows_.front()->sdl.get(), remaining);
     if (ready == 0) return std::nullopt;
-    if (ready > 0) continue;  // input, or a signal: pump again
+    if (ready > 0) {  // input, or a signal: pump again
+      pump_ = true;
+      continue;
+    }
     // Not on X11: SDL's wait, rounded up to whole milliseconds so that it is
     // one wait too.
     int got = 0;

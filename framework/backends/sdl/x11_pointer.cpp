@@ -3,10 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlibint.h>  // the output buffer's fill, see WaitX11Connection
 #include <poll.h>
 #include <time.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace fw::sdl {
@@ -39,11 +39,14 @@ int WaitX11Connection(SDL_Window* window, std::optional<long long> timeout_us) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
   Display* display = info.info.x11.display;
   if (XEventsQueued(display, QueuedAlready) > 0) return 1;
-  XFlush(display);  // requests still buffered would otherwise wait with us
+  // Requests still buffered would otherwise wait with us. XFlush also reads
+  // the connection (a failed read or two when nothing came), so it runs only
+  // when Xlib holds requests; SDL itself flushes after what it asks.
+  if (display->bufptr != display->buffer) XFlush(display);
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
   timespec t{};
   if (timeout_us) {
-    const long long us = std::max(*timeout_us, 0LL);
+    const long long us = *timeout_us > 0 ? *timeout_us : 0;
     t = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
   }
   const int r = ppoll(&fd, 1, timeout_us ? &t : nullptr, nullptr);
