@@ -1,6 +1,7 @@
 #pragma once
 // The application object, the runtime that holds it, the event loop, quitting
-// and the report of unhandled exceptions.
+// and the report of unhandled exceptions. The loop's members are defined in
+// event_loop.cpp, the report's text comes from error_report.h.
 //
 // One Runtime exists while the program runs: it owns the backend, the
 // registered application object, the windows and the timers. The program

@@ -378,92 +378,81 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
   impl_->Changed(changed);
 }
 
-void Graphics::DrawPicture(const Picture* picture, int x, int y) {
-  if (!picture) return;
-  DrawPicture(picture, x, y, picture->Width(), picture->Height(), 0, 0, picture->Width(),
-              picture->Height());
-}
+namespace {
 
-void Graphics::DrawPicture(const Picture* picture, int x, int y, int width, int height,
-                           int source_x, int source_y, int source_width, int source_height) {
-  if (!picture || width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0) return;
-  const PixelBuffer& src = picture->Pixels();
-  const Picture* mask = picture->Mask();
-  Source source{src, mask ? &mask->Pixels() : nullptr, picture->Transparent == 1};
-  // The part of the source rectangle that lies inside the picture.
-  Rect s = ClipWide(source_x, source_y, source_width, source_height, src.Bounds());
-  if (s.Empty()) return;
-  Impl& im = *impl_;
-  std::uint32_t* out = im.target.Data();
-  const std::size_t out_w = static_cast<std::size_t>(im.target.Width());
+// Copies `dest` (buffer coordinates, inside the target) pixel for pixel from
+// the picture, its top-left pixel taken from `from`.
+void CopyPictureExact(const Source& source, Point from, PixelBuffer& target, const Rect& dest) {
+  const PixelBuffer& src = source.pixels;
   const std::size_t src_w = static_cast<std::size_t>(src.Width());
-
-  if (width == source_width && height == source_height) {
-    // Pixel for pixel.
-    long long dx = static_cast<long long>(x) + (s.x - source_x);
-    long long dy = static_cast<long long>(y) + (s.y - source_y);
-    Rect d = im.ToBuffer(dx, dy, s.w, s.h);
-    if (d.Empty()) return;
-    im.BeforeDirectAccess();
-    // Buffer (bx, by) takes source (bx - shift_x, by - shift_y).
-    long long shift_x = dx + im.origin.x - s.x, shift_y = dy + im.origin.y - s.y;
-    bool plain = !source.transparent && !source.mask;
-    for (int by = d.y; by < d.Bottom(); ++by) {
-      int sy = static_cast<int>(by - shift_y);
-      const std::uint32_t* srow = src.Data() + static_cast<std::size_t>(sy) * src_w;
-      std::uint32_t* orow = out + static_cast<std::size_t>(by) * out_w;
-      int sx0 = static_cast<int>(d.x - shift_x);
-      if (plain) {
-        for (int i = 0; i < d.w; ++i) orow[d.x + i] = srow[sx0 + i] | kOpaque;
-      } else {
-        for (int i = 0; i < d.w; ++i) {
-          std::uint32_t px = srow[sx0 + i];
-          orow[d.x + i] = Mix(px, orow[d.x + i], source.Coverage(sx0 + i, sy, px));
-        }
+  const std::size_t out_w = static_cast<std::size_t>(target.Width());
+  const bool plain = !source.transparent && !source.mask;
+  for (int row = 0; row < dest.h; ++row) {
+    const int sy = from.y + row;
+    const std::uint32_t* srow = src.Data() + static_cast<std::size_t>(sy) * src_w + from.x;
+    std::uint32_t* orow = target.Data() + static_cast<std::size_t>(dest.y + row) * out_w + dest.x;
+    if (plain) {
+      for (int i = 0; i < dest.w; ++i) orow[i] = srow[i] | kOpaque;
+    } else {
+      for (int i = 0; i < dest.w; ++i) {
+        orow[i] = Mix(srow[i], orow[i], source.Coverage(from.x + i, sy, srow[i]));
       }
     }
-    im.Changed(d);
-    return;
+  }
+}
+
+// One axis of a scaled draw: the destination starts at `start` (surface
+// coordinates, the surface starting at `origin` of the buffer) and covers the
+// source rectangle from `source_start` at `factor` destination pixels per
+// source pixel; only source pixels `first`..`last` lie inside the picture.
+struct ScaleAxis {
+  int start;
+  int origin;
+  int source_start;
+  double factor;
+  int first;
+  int last;
+
+  // Where source coordinate `at` lands, in surface coordinates.
+  long long Edge(long long at) const {
+    return std::llround(start + static_cast<double>(at - source_start) * factor);
   }
 
-  // Scaled, bilinear. The destination covers the source rectangle; the part
-  // of it that maps into the picture is drawn.
-  double fx = static_cast<double>(width) / source_width;
-  double fy = static_cast<double>(height) / source_height;
-  auto dest_edge = [](double start, long long offset, double f) {
-    return static_cast<long long>(std::llround(start + static_cast<double>(offset) * f));
+  // The two source pixels around the centre of buffer pixel `dest` and the
+  // weight of the second.
+  struct Taps {
+    int i0;
+    int i1;
+    double frac;
   };
-  long long l = dest_edge(x, s.x - source_x, fx);
-  long long r = dest_edge(x, static_cast<long long>(s.Right()) - source_x, fx);
-  long long t = dest_edge(y, s.y - source_y, fy);
-  long long b = dest_edge(y, static_cast<long long>(s.Bottom()) - source_y, fy);
-  Rect d = im.ToBuffer(l, t, r - l, b - t);
-  if (d.Empty()) return;
-  im.BeforeDirectAccess();
-  auto sample_axis = [](long long dest, long long origin, int start, double f, int src_start,
-                        int lo, int hi, int& i0, int& i1, double& frac) {
-    // Centre of the destination pixel, mapped into the source.
-    double pos = src_start + (static_cast<double>(dest - origin - start) + 0.5) / f - 0.5;
-    pos = std::clamp(pos, static_cast<double>(lo), static_cast<double>(hi));
-    i0 = static_cast<int>(std::floor(pos));
-    i1 = std::min(i0 + 1, hi);
-    frac = pos - i0;
-  };
-  for (int by = d.y; by < d.Bottom(); ++by) {
-    int y0, y1;
-    double wy;
-    sample_axis(by, im.origin.y, y, fy, source_y, s.y, s.Bottom() - 1, y0, y1, wy);
-    std::uint32_t* orow = out + static_cast<std::size_t>(by) * out_w;
-    for (int bx = d.x; bx < d.Right(); ++bx) {
-      int x0, x1;
-      double wx;
-      sample_axis(bx, im.origin.x, x, fx, source_x, s.x, s.Right() - 1, x0, x1, wx);
+  Taps Sample(long long dest) const {
+    double pos = source_start + (static_cast<double>(dest - origin - start) + 0.5) / factor - 0.5;
+    pos = std::clamp(pos, static_cast<double>(first), static_cast<double>(last));
+    const int i0 = static_cast<int>(std::floor(pos));
+    return {i0, std::min(i0 + 1, last), pos - i0};
+  }
+};
+
+// Fills `dest` (buffer coordinates, inside the target) with the picture
+// scaled along `ax` and `ay`, bilinear: each of the four source pixels around
+// a destination pixel's centre counts by its weight times its coverage, and
+// the target shows through whatever coverage is left.
+void ScalePicture(const Source& source, const ScaleAxis& ax, const ScaleAxis& ay,
+                  PixelBuffer& target, const Rect& dest) {
+  const PixelBuffer& src = source.pixels;
+  const std::size_t src_w = static_cast<std::size_t>(src.Width());
+  const std::size_t out_w = static_cast<std::size_t>(target.Width());
+  for (int by = dest.y; by < dest.Bottom(); ++by) {
+    const ScaleAxis::Taps ty = ay.Sample(by);
+    std::uint32_t* orow = target.Data() + static_cast<std::size_t>(by) * out_w;
+    for (int bx = dest.x; bx < dest.Right(); ++bx) {
+      const ScaleAxis::Taps tx = ax.Sample(bx);
       double acc[3] = {0, 0, 0};
       double cov = 0;
-      const int xs[2] = {x0, x1};
-      const int ys[2] = {y0, y1};
-      const double wxs[2] = {1 - wx, wx};
-      const double wys[2] = {1 - wy, wy};
+      const int xs[2] = {tx.i0, tx.i1};
+      const int ys[2] = {ty.i0, ty.i1};
+      const double wxs[2] = {1 - tx.frac, tx.frac};
+      const double wys[2] = {1 - ty.frac, ty.frac};
       for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {
           double w = wxs[i] * wys[j];
@@ -486,6 +475,59 @@ void Graphics::DrawPicture(const Picture* picture, int x, int y, int width, int 
       };
       orow[bx] = kOpaque | ch(0, 16) | ch(1, 8) | ch(2, 0);
     }
+  }
+}
+
+}  // namespace
+
+void Graphics::DrawPicture(const Picture* picture, int x, int y) {
+  if (!picture) return;
+  DrawPicture(picture, x, y, picture->Width(), picture->Height(), 0, 0, picture->Width(),
+              picture->Height());
+}
+
+void Graphics::DrawPicture(const Picture* picture, int x, int y, int width, int height,
+                           int source_x, int source_y, int source_width, int source_height) {
+  if (!picture || width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0) return;
+  const Picture* mask = picture->Mask();
+  Source source{picture->Pixels(), mask ? &mask->Pixels() : nullptr, picture->Transparent == 1};
+  // The part of the source rectangle that lies inside the picture.
+  Rect s = ClipWide(source_x, source_y, source_width, source_height, source.pixels.Bounds());
+  if (s.Empty()) return;
+  Impl& im = *impl_;
+  Rect d;
+  if (width == source_width && height == source_height) {
+    // Pixel for pixel: the part lands where it lies in the source rectangle.
+    long long dx = static_cast<long long>(x) + s.x - source_x;
+    long long dy = static_cast<long long>(y) + s.y - source_y;
+    d = im.ToBuffer(dx, dy, s.w, s.h);
+    if (d.Empty()) return;
+    im.BeforeDirectAccess();
+    // Buffer (bx, by) takes source (bx - shift_x, by - shift_y).
+    long long shift_x = dx + im.origin.x - s.x, shift_y = dy + im.origin.y - s.y;
+    CopyPictureExact(source, {static_cast<int>(d.x - shift_x), static_cast<int>(d.y - shift_y)},
+                     im.target, d);
+  } else {
+    // Scaled: the destination covers the source rectangle; the part of it
+    // that maps into the picture is drawn.
+    const ScaleAxis ax{.start = x,
+                       .origin = im.origin.x,
+                       .source_start = source_x,
+                       .factor = static_cast<double>(width) / source_width,
+                       .first = s.x,
+                       .last = s.Right() - 1};
+    const ScaleAxis ay{.start = y,
+                       .origin = im.origin.y,
+                       .source_start = source_y,
+                       .factor = static_cast<double>(height) / source_height,
+                       .first = s.y,
+                       .last = s.Bottom() - 1};
+    long long l = ax.Edge(s.x), r = ax.Edge(s.Right());
+    long long t = ay.Edge(s.y), b = ay.Edge(s.Bottom());
+    d = im.ToBuffer(l, t, r - l, b - t);
+    if (d.Empty()) return;
+    im.BeforeDirectAccess();
+    ScalePicture(source, ax, ay, im.target, d);
   }
   im.Changed(d);
 }

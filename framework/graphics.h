@@ -65,7 +65,10 @@ class Graphics {
 
   int TextHeight();
   double StringWidth(const std::string& text);
-  // Baseline at y; wrap_width 0 means no wrapping.
+  // One line of text, its baseline at y. `wrap_width` and `condense` are
+  // ignored: the text is never wrapped nor squeezed, it runs at its full width
+  // and is clipped at the surface's edge. The game draws only one-line button
+  // captions, with wrap_width 0 and condense false, which is exactly that.
   void DrawString(const std::string& text, int x, int y, int wrap_width = 0,
                   bool condense = false);
 

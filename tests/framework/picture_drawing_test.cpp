@@ -272,6 +272,85 @@ TEST(DrawPicture, ScalingOnlyTheSourcePartInsideThePicture) {
   }
 }
 
+TEST(DrawPicture, ScalingWeighsEachSourcePixelByHowMuchOfItComesThrough) {
+  // Two source pixels, red and a right one that is keyed out or masked,
+  // doubled over green: the right pixel's colour comes in only as far as its
+  // coverage lets it, and the target shows through the rest.
+  struct Case {
+    const char* what;
+    fw::Color right;
+    int transparent;
+    fw::Color right_mask;
+    fw::Color expected[4];
+  } cases[] = {
+      {"keyed white", kWhite, 1, 0x000000, {0xC80000, 0x963200, 0x329600, 0x00C800}},
+      {"white mask", 0x0000C8, 0, kWhite, {0xC80000, 0x963200, 0x329600, 0x00C800}},
+      {"grey mask", 0x0000C8, 0, 0x808080, {0xC80000, 0x961919, 0x324B4B, 0x006464}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto src = fw::NewPicture(2, 1, 32);
+    src->Pixels().Set(0, 0, 0xFFC80000u);
+    src->Pixels().Set(1, 0, 0xFF000000u | c.right);
+    src->Transparent = c.transparent;
+    src->Mask(true)->Pixels().Set(1, 0, 0xFF000000u | c.right_mask);
+    auto dst = Filled(4, 1, 0x00C800);
+    dst->Graphics().DrawPicture(src, 0, 0, 4, 1, 0, 0, 2, 1);
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(PixelIs(dst->Pixels(), x, 0, c.expected[x]));
+  }
+}
+
+// Clipping decides which pixels are drawn, never what they become: through a
+// canvas surface narrowed by SetClip, every pixel inside the clip matches the
+// same draw on the whole buffer, and every pixel outside is left alone.
+TEST(DrawPicture, ClippingKeepsThePixelsOfTheUnclippedDraw) {
+  struct Case {
+    const char* what;
+    int x, y, w, h, sx, sy, sw, sh;
+  } cases[] = {
+      {"same size", -2, -1, 6, 5, 0, 0, 6, 5},
+      {"same size, part of the picture", 3, 1, 4, 4, 2, 1, 4, 4},
+      {"enlarged", -3, 1, 13, 9, 0, 0, 6, 5},
+      {"reduced", -1, 6, 4, 3, 0, 0, 6, 5},
+      {"enlarged part of the picture", 0, -2, 11, 12, 1, 1, 3, 4},
+  };
+  // Keyed white in one corner, a mask running from black to light grey.
+  auto src = Pattern(6, 5);
+  src->Pixels().Set(0, 0, 0xFFFFFFFFu);
+  src->Pixels().Set(5, 4, 0xFFFFFFFFu);
+  src->Transparent = 1;
+  fw::Picture* mask = src->Mask(true);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 6; ++x) mask->Pixels().Set(x, y, 0xFF000000u | fw::RGB(0, 40 * x, 50 * y));
+  }
+  auto background = [] {
+    fw::PixelBuffer frame(30, 24, 0);
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 30; ++x) frame.Set(x, y, 0xFF000000u | fw::RGB(8 * x, 9 * y, 150));
+    }
+    return frame;
+  };
+  const fw::Point origin{6, 5};
+  const fw::Rect clip{1, 2, 9, 6};  // surface coordinates
+  const fw::Rect on_buffer{origin.x + clip.x, origin.y + clip.y, clip.w, clip.h};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::PixelBuffer whole = background();
+    fw::Graphics(whole, {0, 0}, whole.Bounds())
+        .DrawPicture(src.get(), c.x + origin.x, c.y + origin.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh);
+    fw::PixelBuffer clipped = background();
+    fw::Graphics g(clipped, origin, {origin.x, origin.y, 14, 11});
+    g.SetClip(clip);
+    g.DrawPicture(src.get(), c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh);
+    fw::PixelBuffer expected = background();
+    for (int y = on_buffer.y; y < on_buffer.Bottom(); ++y) {
+      for (int x = on_buffer.x; x < on_buffer.Right(); ++x) expected.Set(x, y, whole.At(x, y));
+    }
+    EXPECT_FALSE(SamePixels(whole, expected)) << "the clip cuts the draw";
+    EXPECT_TRUE(SamePixels(clipped, expected));
+  }
+}
+
 TEST(DrawPicture, APictureDrawnIntoACanvasSurfaceStaysInsideTheCanvas) {
   fw::PixelBuffer frame(40, 30, 0xFF000000u);
   fw::Graphics canvas(frame, {10, 10}, {10, 10, 15, 12});

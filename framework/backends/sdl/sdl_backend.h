@@ -14,7 +14,10 @@
 //  - a monotonic clock and waiting for events until a deadline without busy
 //    waiting;
 //  - cursors: the standard arrow, none for a blank cursor, colour cursors;
-//  - the pointer's screen position (asked of the X server under X11);
+//  - the pointer's screen position: from SDL's motion state while the pointer
+//    is over one of our windows (no round trip to the X server), asked of the
+//    X server (XQueryPointer) outside them, and SDL's global mouse state
+//    where there is no X11 window;
 //  - notes through FluidSynth (note_synth.h);
 //  - error reports in a message box, the executable's real path.
 //
