@@ -14,10 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "framework/backends/sdl/menu_strip.h"
 #include "framework/backends/sdl/note_synth.h"
 #include "framework/backends/sdl/x11_pointer.h"
 #include "framework/menu.h"
+#include "framework/menu_strip.h"
 #include "framework/mouse_cursor.h"
 #include "framework/window.h"
 
@@ -42,8 +42,7 @@ struct NativeWindow {
   std::unique_ptr<SDL_Window, WindowDeleter> sdl;
   Uint32 id = 0;
   int strip = 0;  // height of the menu strip above the content; 0 without one
-  std::unique_ptr<sdl::MenuStrip> menu;
-  bool swallow_release = false;  // the release of a press the menu took
+  std::unique_ptr<MenuStrip> menu;
 };
 
 // Copies `src_rect` of `src` onto the locked surface at (dx, dy).
@@ -167,9 +166,9 @@ class SdlBackend : public Backend {
   void OnKey(const SDL_KeyboardEvent& e);
   // The menu: draws the strip (and an open drop-down) onto the window.
   void ShowMenu(NativeWindow& nw);
-  void OpenMenu(NativeWindow& nw, int index);
-  // Closes an open drop-down and shows the content under it again.
-  void CloseMenu(NativeWindow& nw);
+  // Shows what the menu's answer to an input changed and queues the item it
+  // chose; true when the menu took the input.
+  bool MenuTook(NativeWindow& nw, const MenuStrip::Outcome& outcome);
 
   std::chrono::steady_clock::time_point start_;
   std::vector<std::unique_ptr<NativeWindow>> windows_;
@@ -308,7 +307,7 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e) {
         Push(InputEvent::Kind::MouseMove, *nw, kOutside, kOutside);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      CloseMenu(*nw);
+      if (nw->menu) MenuTook(*nw, nw->menu->FocusLost());
       break;
     default:
       break;
@@ -318,15 +317,7 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e) {
 void SdlBackend::OnMotion(const SDL_MouseMotionEvent& e) {
   NativeWindow* nw = FindId(e.windowID);
   if (!nw) return;
-  if (nw->menu && nw->menu->IsOpen()) {
-    int title = nw->menu->TitleAt(e.x, e.y);
-    if (title >= 0 && title != nw->menu->OpenIndex()) {
-      OpenMenu(*nw, title);
-    } else if (nw->menu->Hover(e.x, e.y)) {
-      ShowMenu(*nw);
-    }
-    return;
-  }
+  if (nw->menu && MenuTook(*nw, nw->menu->Move(e.x, e.y))) return;
   Push(InputEvent::Kind::MouseMove, *nw, e.x, e.y - nw->strip);
 }
 
@@ -334,59 +325,21 @@ void SdlBackend::OnButton(const SDL_MouseButtonEvent& e) {
   if (e.button != SDL_BUTTON_LEFT) return;
   NativeWindow* nw = FindId(e.windowID);
   if (!nw) return;
-  sdl::MenuStrip* menu = nw->menu.get();
-  if (e.type == SDL_MOUSEBUTTONDOWN) {
-    if (menu && (menu->IsOpen() || e.y < nw->strip)) {
-      nw->swallow_release = true;
-      int title = menu->TitleAt(e.x, e.y);
-      if (title >= 0 && title != menu->OpenIndex()) {
-        OpenMenu(*nw, title);
-      } else if (!menu->DropDownRect().Contains(e.x, e.y)) {
-        CloseMenu(*nw);  // the title of the open menu, or anywhere else
-      }
-      return;
-    }
-    Push(InputEvent::Kind::MouseDown, *nw, e.x, e.y - nw->strip);
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  if (nw->menu && MenuTook(*nw, down ? nw->menu->Press(e.x, e.y) : nw->menu->Release(e.x, e.y)))
     return;
-  }
-  if (menu && menu->IsOpen()) {
-    if (MenuItem* item = menu->ItemAt(e.x, e.y)) {
-      CloseMenu(*nw);
-      nw->swallow_release = false;
-      InputEvent ev;
-      ev.kind = InputEvent::Kind::MenuChosen;
-      ev.window = nw->window;
-      ev.menu = item;
-      pending_.push_back(ev);
-      return;
-    }
-  }
-  if (nw->swallow_release) {
-    nw->swallow_release = false;
-    return;
-  }
-  Push(InputEvent::Kind::MouseUp, *nw, e.x, e.y - nw->strip);
+  Push(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, *nw, e.x, e.y - nw->strip);
 }
 
 void SdlBackend::OnKey(const SDL_KeyboardEvent& e) {
   if (e.repeat) return;
   NativeWindow* nw = KeyWindow(e.windowID);
   if (!nw) return;
-  if (nw->menu && nw->menu->IsOpen()) {
-    CloseMenu(*nw);
-    if (e.keysym.sym == SDLK_ESCAPE) return;
-  }
   Uint16 mod = e.keysym.mod;
   bool command = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
   std::string text = KeyText(e.keysym, command);
+  if (nw->menu && MenuTook(*nw, nw->menu->Key(text, (mod & KMOD_ALT) != 0, command))) return;
   if (text.empty()) return;
-  if (nw->menu && (mod & KMOD_ALT) && !command) {
-    int index = nw->menu->MenuWithMnemonic(text[0]);
-    if (index >= 0) {
-      OpenMenu(*nw, index);
-      return;
-    }
-  }
   InputEvent ev;
   ev.kind = InputEvent::Kind::Key;
   ev.window = nw->window;
@@ -414,27 +367,27 @@ void SdlBackend::ShowMenu(NativeWindow& nw) {
   SDL_UpdateWindowSurfaceRects(nw.sdl.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
-void SdlBackend::OpenMenu(NativeWindow& nw, int index) {
-  CloseMenu(nw);
-  nw.menu->Open(index);
-  ShowMenu(nw);
-}
-
-void SdlBackend::CloseMenu(NativeWindow& nw) {
-  if (!nw.menu || !nw.menu->IsOpen()) return;
-  Rect under = nw.menu->DropDownRect();
-  nw.menu->Close();
-  ShowMenu(nw);
-  // The content under the drop-down is still in the window's frame buffer.
-  Present(*nw.window, {Rect{under.x, under.y - nw.strip, under.w, under.h}});
+bool SdlBackend::MenuTook(NativeWindow& nw, const MenuStrip::Outcome& outcome) {
+  // The content under a closed drop-down is still in the window's frame buffer.
+  const Rect& under = outcome.uncovered;
+  if (!under.Empty()) Present(*nw.window, {Rect{under.x, under.y - nw.strip, under.w, under.h}});
+  if (outcome.redraw) ShowMenu(nw);
+  if (outcome.chosen) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::MenuChosen;
+    ev.window = nw.window;
+    ev.menu = outcome.chosen;
+    pending_.push_back(ev);
+  }
+  return outcome.taken;
 }
 
 void SdlBackend::OpenWindow(Window& window) {
   auto nw = std::make_unique<NativeWindow>();
   nw->window = &window;
   if (window.MenuBar && window.MenuBarVisible) {
-    nw->strip = sdl::MenuStrip::kHeight;
-    nw->menu = std::make_unique<sdl::MenuStrip>(*window.MenuBar, window.Width);
+    nw->strip = MenuStrip::kHeight;
+    nw->menu = std::make_unique<MenuStrip>(*window.MenuBar, window.Width);
   }
   int pos = window.Placement == 0 ? SDL_WINDOWPOS_UNDEFINED : SDL_WINDOWPOS_CENTERED;
   Uint32 flags = window.Visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;

@@ -4,8 +4,9 @@
 //  - one native window per framework window, presented through the window
 //    surface (no GPU renderer), only the rectangles that changed, at most
 //    every 16 ms;
-//  - a menu bar as a strip above the content area with drop-down menus;
-//    content coordinates do not include the strip;
+//  - a menu bar as a strip above the content area with drop-down menus
+//    (fw::MenuStrip draws them and follows the pointer and keys; the backend
+//    shows its pixels); content coordinates do not include the strip;
 //  - input: pointer moves and left-button presses in content coordinates, key
 //    presses with their character (auto-repeat left out), Ctrl or Super with a
 //    letter as a command key for the menu shortcuts, Alt with a menu's

@@ -1,5 +1,5 @@
 // Menu strip — see menu_strip.h.
-#include "framework/backends/sdl/menu_strip.h"
+#include "framework/menu_strip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "framework/graphics.h"
 #include "framework/menu.h"
 
-namespace fw::sdl {
+namespace fw {
 namespace {
 
 constexpr double kTextSize = 13;
@@ -129,16 +129,85 @@ int MenuStrip::MenuWithMnemonic(char letter) const {
   return -1;
 }
 
-void MenuStrip::Open(int index) {
-  const MenuItem* menu = index >= 0 && index < bar_.Count() ? bar_.Item(index) : nullptr;
-  if (!menu) {
-    Close();
-    return;
+MenuStrip::Outcome MenuStrip::Press(int x, int y) {
+  Outcome outcome;
+  if (!IsOpen() && y >= kHeight) return outcome;
+  outcome.taken = true;
+  swallow_release_ = true;
+  int title = TitleAt(x, y);
+  if (title >= 0 && title != open_) {
+    Open(title, outcome);
+  } else if (!DropDownRect().Contains(x, y)) {
+    Close(outcome);  // the title of the open menu, or anywhere else
   }
+  return outcome;
+}
+
+MenuStrip::Outcome MenuStrip::Release(int x, int y) {
+  Outcome outcome;
+  if (MenuItem* item = IsOpen() ? ItemAt(x, y) : nullptr) {
+    Close(outcome);
+    swallow_release_ = false;
+    outcome.taken = true;
+    outcome.chosen = item;
+    return outcome;
+  }
+  if (swallow_release_) {
+    swallow_release_ = false;
+    outcome.taken = true;
+  }
+  return outcome;
+}
+
+MenuStrip::Outcome MenuStrip::Move(int x, int y) {
+  Outcome outcome;
+  if (!IsOpen()) return outcome;
+  outcome.taken = true;
+  int title = TitleAt(x, y);
+  if (title >= 0 && title != open_) {
+    Open(title, outcome);
+  } else if (Hover(x, y)) {
+    outcome.redraw = true;
+  }
+  return outcome;
+}
+
+MenuStrip::Outcome MenuStrip::Key(const std::string& text, bool alt, bool command) {
+  Outcome outcome;
+  if (IsOpen()) {
+    Close(outcome);
+    if (text == "\x1b") {
+      outcome.taken = true;
+      return outcome;
+    }
+  }
+  if (text.empty()) {
+    outcome.taken = true;
+    return outcome;
+  }
+  if (alt && !command) {
+    int index = MenuWithMnemonic(text[0]);
+    if (index >= 0) {
+      Open(index, outcome);
+      outcome.taken = true;
+    }
+  }
+  return outcome;
+}
+
+MenuStrip::Outcome MenuStrip::FocusLost() {
+  Outcome outcome;
+  Close(outcome);
+  return outcome;
+}
+
+void MenuStrip::Open(int index, Outcome& outcome) {
+  Close(outcome);
+  const MenuItem* menu = index >= 0 && index < bar_.Count() ? bar_.Item(index) : nullptr;
+  if (!menu) return;
   open_ = index;
   hover_ = -1;
   rows_.clear();
-
   PixelBuffer scratch(1, 1);
   Graphics measure(scratch, {0, 0}, scratch.Bounds());
   SetUpText(measure);
@@ -164,15 +233,30 @@ void MenuStrip::Open(int index) {
   dropdown_at_ = {titles_[static_cast<std::size_t>(index)].x, kHeight - 1};
   DrawDropDown();
   DrawStrip();
+  outcome.redraw = true;
 }
 
-void MenuStrip::Close() {
+void MenuStrip::Close(Outcome& outcome) {
   if (open_ < 0) return;
+  outcome.uncovered = DropDownRect();
+  outcome.redraw = true;
   open_ = -1;
   hover_ = -1;
   rows_.clear();
   dropdown_.reset();
   DrawStrip();
+}
+
+Rect MenuStrip::TitleRect(int index) const {
+  if (index < 0 || index >= static_cast<int>(titles_.size())) return {};
+  return titles_[static_cast<std::size_t>(index)];
+}
+
+Rect MenuStrip::ItemRect(const MenuItem& item) const {
+  for (const Row& row : rows_)
+    if (row.item == &item)
+      return {dropdown_at_.x, dropdown_at_.y + row.top, dropdown_->Width(), row.height};
+  return {};
 }
 
 Rect MenuStrip::DropDownRect() const {
@@ -248,4 +332,4 @@ std::string MenuStrip::ShortcutLabel(const std::string& shortcut) {
   return out;
 }
 
-}  // namespace fw::sdl
+}  // namespace fw
