@@ -153,7 +153,7 @@ Snapshot Take(Harness& h) {
 TEST(MenuBar, EditEntriesAndTheirShortcutsChangeNothing) {
   Harness h;
   // A game under way, the ball on the paddle.
-  h.ClickAt(761 + 50, 866 + 20);
+  h.ClickControl("neu");
   h.MoveTo(300, 500);
   const Snapshot before = Take(h);
   for (const char* key : {"z", "x", "c", "v", "a"}) {

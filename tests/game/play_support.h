@@ -140,8 +140,8 @@ inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
                        << "," << fy + y << ") expected " << std::hex << want << " got " << got;
 }
 
-// The NEU button's centre, in window coordinates.
-inline void PressNeu(Harness& h) { h.ClickAt(761 + 50, Edition::kNeuTop + 20); }
+// A click on the NEU button.
+inline void PressNeu(Harness& h) { h.ClickControl("neu"); }
 
 // A falling ball whose bottom is at `bottom` under the paddle's middle: the
 // paddle sends it up (s -5) only when `tested`.

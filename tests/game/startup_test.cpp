@@ -83,7 +83,7 @@ TEST(Startup, AWindowObjectStartsWithFiveBrickRowsOfSixEmptySlots) {
 
 TEST(Startup, SlotFiveOfEveryBrickRowStaysEmptyThroughAGame) {
   Harness h;
-  h.ClickAt(761 + 50, Edition::kNeuTop + 20);  // NEU
+  h.ClickControl("neu");
   h.MoveTo(300, 500);
   h.Press();
   h.Release();
@@ -104,7 +104,7 @@ TEST(Startup, AGameThatNeverReachesLevelOneNeverReadsTheObstaclePicture) {
   }
   TestBundle bundle(o);
   Harness h(bundle);
-  h.ClickAt(761 + 50, Edition::kNeuTop + 20);  // NEU rebuilds the field at level 0
+  h.ClickControl("neu");  // NEU rebuilds the field at level 0
   h.MoveTo(300, 500);
   h.Advance(100);
   EXPECT_EQ(h.W().level, 0);

@@ -103,7 +103,17 @@ void Harness::Start(const fs::path& executable) {
   backend_ = backend.get();
   backend_->SetExecutablePath(executable);
   runtime_ = std::make_unique<fw::Runtime>(std::move(backend));
-  RunStartupSteps();
+  // The program's own start: the full edition's start-up runs from the
+  // runtime's start-up callback in the loop's first pass, the compact
+  // edition's before the loop. Unlike _Main, an exception reaches the test.
+  if constexpr (Edition::kStartupCallback) {
+    runtime_->Initialise(_Startup);
+  } else {
+    RunStartupSteps();
+  }
+  // The loop's first pass, which takes no time and leaves whatever the
+  // window's opening queued (a move) to the next pass.
+  runtime_->RunOnce(backend_->NowMicros());
   Update();
 }
 
@@ -123,31 +133,45 @@ quarrix::Fenster1& Harness::W() {
 
 fw::Point Harness::WindowOrigin() const { return backend_->Position(); }
 
-void Harness::Dispatch(fw::InputEvent e) {
+void Harness::Inject(fw::InputEvent e) {
   e.window = &W();
-  runtime_->Dispatch(e);
-  Update();
+  backend_->Queue(std::move(e));
+  RunLoopUntil(backend_->NowMicros());
+}
+
+void Harness::RunLoopUntil(std::int64_t target_us) {
+  while (!runtime_->QuitRequested() &&
+         (backend_->HasQueued() || backend_->NowMicros() < target_us)) {
+    std::int64_t deadline = target_us;
+    if (auto next = runtime_->NextDeadline(); next && *next < deadline) deadline = *next;
+    runtime_->RunOnce(deadline);
+  }
 }
 
 void Harness::MoveTo(int x, int y) {
   pointer_ = {x, y};
-  fw::Point o = WindowOrigin();
-  backend_->SetGlobalMouse({o.x + x, o.y + y});
-  Dispatch({fw::InputEvent::Kind::MouseMove, nullptr, x, y});
+  Inject({fw::InputEvent::Kind::MouseMove, nullptr, x, y});
 }
 
 void Harness::Press() {
-  Dispatch({fw::InputEvent::Kind::MouseDown, nullptr, pointer_.x, pointer_.y});
+  Inject({fw::InputEvent::Kind::MouseDown, nullptr, pointer_.x, pointer_.y});
 }
 
 void Harness::Release() {
-  Dispatch({fw::InputEvent::Kind::MouseUp, nullptr, pointer_.x, pointer_.y});
+  Inject({fw::InputEvent::Kind::MouseUp, nullptr, pointer_.x, pointer_.y});
 }
 
 void Harness::ClickAt(int x, int y) {
   MoveTo(x, y);
   Press();
   Release();
+}
+
+void Harness::ClickControl(const std::string& name, int index) {
+  const auto& control = index == fw::Control::kNoIndex ? W().FindAs<fw::RectControl>(name)
+                                                       : W().FindAs<fw::RectControl>(name, index);
+  const fw::Rect r = control.Bounds();
+  ClickAt(r.x + r.w / 2, r.y + r.h / 2);
 }
 
 void Harness::SetScreenMouse(int screen_x, int screen_y) {
@@ -158,27 +182,16 @@ void Harness::Key(const std::string& text, bool command) {
   fw::InputEvent e{fw::InputEvent::Kind::Key};
   e.text = text;
   e.command = command;
-  Dispatch(e);
+  Inject(e);
 }
 
-void Harness::CloseBox() { Dispatch({fw::InputEvent::Kind::CloseWindow}); }
+void Harness::CloseBox() { Inject({fw::InputEvent::Kind::CloseWindow}); }
 
 void Harness::Advance(int ms) {
   const std::int64_t target = backend_->NowMicros() + std::int64_t{ms} * 1000;
-  for (;;) {
-    std::int64_t next = target;
-    for (const auto& w : runtime_->Windows()) {
-      for (const auto& c : w->Controls()) {
-        if (auto* t = dynamic_cast<fw::Timer*>(c.get()); t && t->Enabled() && t->DueMicros() < next)
-          next = t->DueMicros();
-      }
-    }
-    if (next > backend_->NowMicros()) backend_->SetNow(next);
-    runtime_->FireDueTimers();
-    Update();
-    if (next >= target || runtime_->QuitRequested()) break;
-  }
-  backend_->SetNow(target);
+  RunLoopUntil(target);
+  // After a quit the loop has stopped; the time still passes.
+  if (backend_->NowMicros() < target) backend_->SetNow(target);
 }
 
 void Harness::Update() { runtime_->UpdateWindows(true); }

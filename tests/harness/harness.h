@@ -1,7 +1,7 @@
 #pragma once
-// The in-process harness: the game on the headless backend, with a virtual
-// clock, injected pointer and keys, the frame buffer's pixels and the log of
-// notes.
+// The in-process harness: the game on the headless backend, run by the
+// runtime's own loop, with a virtual clock, pointer and keys injected into the
+// backend's queue, the frame buffer's pixels and the log of notes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -116,12 +116,16 @@ class Harness {
   void Press();
   void Release();
   void ClickAt(int x, int y);  // move, press, release
+  // A click on the centre of the window's control `name` (of a control array:
+  // its member `index`); NilObjectException when there is none.
+  void ClickControl(const std::string& name, int index = fw::Control::kNoIndex);
   // Only the global pointer, as when it moves outside the window.
   void SetScreenMouse(int screen_x, int screen_y);
   void Key(const std::string& text, bool command = false);
   void CloseBox();
-  // Advances virtual time by `ms`; timers fire exactly when due; the windows
-  // repaint and present after each event.
+  // Advances virtual time by `ms` through the runtime's own loop: it takes
+  // the queued events, fires each timer exactly when due and repaints and
+  // presents after each pass.
   void Advance(int ms);
   // Repaints what is marked and presents it.
   void Update();
@@ -135,7 +139,12 @@ class Harness {
 
  private:
   void Start(const std::filesystem::path& executable);
-  void Dispatch(fw::InputEvent e);
+  // Queues an event for the main window on the backend and lets the loop take
+  // it (and whatever it queues in turn) without time passing.
+  void Inject(fw::InputEvent e);
+  // Runs the loop's passes until the queue is empty and the clock has reached
+  // `target_us` (or the program quits).
+  void RunLoopUntil(std::int64_t target_us);
 
   std::unique_ptr<TestBundle> own_bundle_;
   fw::HeadlessBackend* backend_ = nullptr;
