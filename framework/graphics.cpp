@@ -12,20 +12,12 @@
 #include <cstring>
 #include <numbers>
 
+#include "framework/cairo_handles.h"
 #include "framework/picture.h"
 
 namespace fw {
 
 namespace {
-
-struct CairoSurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
-using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr double kDefaultTextSize = 12.0;
@@ -132,7 +124,7 @@ struct Graphics::Impl {
   bool has_clip = false;
   Rect clip;  // surface coordinates
 
-  SurfacePtr surface;
+  CairoSurfacePtr surface;
   CairoPtr cr;
   const std::uint32_t* surface_data = nullptr;
   int surface_w = -1;

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/backends/sdl/sdl_handles.h"
+#include "framework/cairo_handles.h"
 #include "framework/mouse_cursor.h"
 #include "framework/picture.h"
 #include "framework/picture_decoder.h"
@@ -55,22 +57,10 @@ void AddStop(cairo_pattern_t* p, double at, Rgb col, double alpha = 1.0) {
   cairo_pattern_add_color_stop_rgba(p, at, col.r, col.g, col.b, alpha);
 }
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct PatternDeleter {
-  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-struct SdlSurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Cairo = std::unique_ptr<cairo_t, CairoDeleter>;
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
-using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+using Surface = fw::CairoSurfacePtr;
+using Cairo = fw::CairoPtr;
+using Pattern = fw::CairoPatternPtr;
+using SdlSurface = fw::sdl::SurfacePtr;
 
 Surface NewSurface(int w, int h) {
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));

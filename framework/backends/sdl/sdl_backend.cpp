@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "framework/backends/sdl/note_synth.h"
+#include "framework/backends/sdl/sdl_handles.h"
 #include "framework/backends/sdl/x11_pointer.h"
 #include "framework/menu.h"
 #include "framework/menu_strip.h"
@@ -27,15 +28,9 @@ namespace {
 // Where a pointer that left the window is reported: outside every control.
 constexpr int kOutside = -100000;
 
-struct WindowDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct CursorDeleter {
-  void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
-};
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
+using sdl::CursorDeleter;
+using sdl::SurfaceDeleter;
+using sdl::WindowDeleter;
 
 struct NativeWindow {
   Window* window = nullptr;
