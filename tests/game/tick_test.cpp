@@ -7,14 +7,15 @@
 #include <climits>
 #include <cstdint>
 
+#include "game/edition_numbers.h"
 #include "game/play_support.h"
 
 namespace quarrix::test {
 namespace {
 
-constexpr int kBottom = Edition::kBottomLine;
-constexpr int kBandTop = Edition::kPaddleBandTop;
-constexpr int kBandBottom = Edition::kPaddleBandBottom;
+constexpr int kBottom = kThisEdition.bottom_line;
+constexpr int kBandTop = kThisEdition.paddle_band_top;
+constexpr int kBandBottom = kThisEdition.paddle_band_bottom;
 
 class TickTest : public ::testing::Test {
  protected:
@@ -246,7 +247,7 @@ TEST_F(TickTest, TheObstacleZoneLiesStrictlyBetween400And425FromLevel1On) {
     h.W().level = c.level;
     // The ball's centre under an obstacle of that level: 300 under the middle
     // one, 150 under the left one where two stand.
-    const bool two = c.level >= 2 && !Edition::kSingleObstacle;
+    const bool two = c.level >= 2 && !kThisEdition.single_obstacle;
     SetBall(h, two ? 135 : 285, c.y, 0, -3);
     h.TakeNotes();
     Tick(h);
