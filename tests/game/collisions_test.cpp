@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -147,16 +148,50 @@ TEST_F(CollisionsTest, ClearedSlotIsNeverHitAgain) {
   EXPECT_EQ(Played(h), NoteSeq{});
 }
 
+// A brick taken from below turns the ball down, and the downward pass of the
+// same call tests the ball's bottom against the row under it: a second brick
+// falls when the ball's top lies 5..30 px below the top of the row it hit.
 TEST_F(CollisionsTest, OneCallTakesABrickFromBelowAndTheOneUnderIt) {
-  Ball(120, 120, -5);
-  W().auswertung();
-  EXPECT_EQ(Slot(kGe, 0), 0);
-  EXPECT_EQ(Slot(kLi, 1), 0);
-  EXPECT_EQ(BrickCount(h), 23);
-  EXPECT_EQ(W().z, 6);
-  EXPECT_EQ(W().s, -2);
-  EXPECT_EQ(Display(h), "0006");
-  EXPECT_EQ(Played(h), Repeat(kScoreNote, 2));
+  const struct {
+    const Row& hit;  // its brick 0 is taken from below
+    const Row& under;
+    int under_brick;
+    std::int32_t c, bally;
+    bool both;
+  } cases[] = {
+      {kGe, kLi, 1, 120, 120, true},
+      // The ball's top 4, 5 and 30 px below the top of the row it hits; its
+      // centre 100 lies over brick 0 of every row.
+      {kGe, kLi, 0, 100, 114, false},
+      {kGe, kLi, 0, 100, 115, true},
+      {kGe, kLi, 0, 100, 140, true},
+      {kBl, kGe, 0, 100, 79, false},
+      {kBl, kGe, 0, 100, 80, true},
+      {kBl, kGe, 0, 100, 105, true},
+      {kGn, kBl, 0, 100, 44, false},
+      {kGn, kBl, 0, 100, 45, true},
+      {kGn, kBl, 0, 100, 70, true},
+      {kRt, kGn, 0, 100, 9, false},
+      {kRt, kGn, 0, 100, 10, true},
+      {kRt, kGn, 0, 100, 35, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.hit.name << " from below, c " << c.c << ", bally " << c.bally);
+    NewField();
+    Ball(c.c, c.bally, -5);
+    W().auswertung();
+    const std::int32_t z = c.hit.points + (c.both ? c.under.points : 0);
+    EXPECT_EQ(Slot(c.hit, 0), 0);
+    EXPECT_EQ(Slot(c.under, c.under_brick) == 0, c.both);
+    EXPECT_EQ(BrickCount(h), c.both ? 23 : 24);
+    EXPECT_EQ(W().z, z);
+    EXPECT_EQ(W().s, c.both ? -2 : 2);
+    char display[8];
+    std::snprintf(display, sizeof display, "%04d", z);
+    EXPECT_EQ(Display(h), display);
+    EXPECT_EQ(Played(h), Repeat(kScoreNote, c.both ? 2 : 1));
+  }
 }
 
 TEST_F(CollisionsTest, FallingBallTakesABrickAndTurnsUp) {
@@ -165,6 +200,25 @@ TEST_F(CollisionsTest, FallingBallTakesABrickAndTurnsUp) {
   EXPECT_EQ(Slot(kBl, 2), 0);
   EXPECT_EQ(W().z, 10);
   EXPECT_EQ(W().s, -2);
+}
+
+TEST_F(CollisionsTest, FallingBallTakesABrickWhileItsBottomIsInTheRowBandBothEndsIncluded) {
+  for (const Row& row : kRows) {
+    const std::int32_t a = row.first_left + 2 * 107;  // brick 2
+    const std::pair<std::int32_t, bool> bottoms[] = {
+        {row.top - 1, false}, {row.top, true}, {row.top + 30, true}, {row.top + 31, false}};
+    for (const auto& [bottom, hit] : bottoms) {
+      SCOPED_TRACE(::testing::Message() << row.name << ", ball bottom " << bottom);
+      NewField();
+      Ball(a + 50, bottom - 30, 4);
+      W().auswertung();
+      EXPECT_EQ(Slot(row, 2), hit ? 0 : a);
+      EXPECT_EQ(W().z, hit ? row.points : 0);
+      EXPECT_EQ(W().s, hit ? -2 : 4);
+      EXPECT_EQ(BrickCount(h), hit ? 24 : 25);
+      EXPECT_EQ(Played(h), hit ? kScoreNote : NoteSeq{});
+    }
+  }
 }
 
 TEST_F(CollisionsTest, KnockedOutBrickShowsTheBackgroundOnScreen) {
@@ -222,16 +276,24 @@ TEST_F(CollisionsTest, EdgeNoteAtAnObstacleSoundsOnInstrument14) {
 }
 
 TEST_F(CollisionsTest, TheLastBrickRaisesTheLevelAndKeepsTheBounceStep) {
+  // Only one brick is left; the ball's centre is over it at `c`. From below,
+  // the later band tests read the ball top 500 that the level-up set: where
+  // the ball top lies 5..30 px below the brick's top, the downward pass would
+  // otherwise take the refilled brick under it (yellow 0 over lilac 1, red 0
+  // over green 0).
   const struct {
     const char* what;
     const Row& row;
     int brick;
+    std::int32_t c, bally;
     bool from_below;
   } cases[] = {
-      {"lilac from below", kLi, 0, true},
-      {"red from below", kRt, 4, true},
-      {"yellow from above", kGe, 2, false},
-      {"red from above", kRt, 1, false},
+      {"lilac from below", kLi, 0, 59, 150, true},
+      {"red from below", kRt, 4, 487, 10, true},
+      {"yellow from below, over lilac brick 1", kGe, 0, 120, 120, true},
+      {"red from below, over green brick 0", kRt, 0, 100, 10, true},
+      {"yellow from above", kGe, 2, 325, 85, false},
+      {"red from above", kRt, 1, 166, -20, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,13 +305,14 @@ TEST_F(CollisionsTest, TheLastBrickRaisesTheLevelAndKeepsTheBounceStep) {
     }
     W().z = 255 - c.row.points;
     W().w = 3;
-    const std::int32_t a = c.row.first_left + 107 * c.brick;
-    Ball(a + 50, c.from_below ? c.row.top + 5 : c.row.top - 30 + 5, c.from_below ? -5 : 4);
+    Ball(c.c, c.bally, c.from_below ? -5 : 4);
     W().auswertung();
     EXPECT_EQ(W().z, 255) << "no second brick falls";
     EXPECT_EQ(W().level, 1);
     EXPECT_EQ(W().bally, 500);
     EXPECT_EQ(BrickCount(h), 25);
+    EXPECT_EQ(Slot(kLi, 1), 116);
+    EXPECT_EQ(Slot(kGn, 0), 61);
     EXPECT_EQ(W().w, 0);
     EXPECT_EQ(W().s, c.from_below ? 3 : -2);
     EXPECT_EQ(W().start, 1);

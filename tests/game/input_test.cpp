@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/edition_numbers.h"
 #include "game/play_support.h"
 #include "resources/pictures.h"
 
 namespace quarrix::test {
 namespace {
 
-constexpr int kResting = Edition::kRestingLine;
-constexpr int kLaunch = Edition::kLaunchLine;
-constexpr int kBottom = Edition::kBottomLine;
+constexpr int kResting = kThisEdition.resting_line;
+constexpr int kLaunch = kThisEdition.launch_line;
+constexpr int kBottom = kThisEdition.bottom_line;
 
 class InputTest : public ::testing::Test {
  protected:
@@ -284,7 +285,7 @@ TEST_F(InputTest, NeuDuringPlayStopsTheTickAndStartsAFreshGameAtTheLevelReached)
   // The level's obstacles stand in the new field.
   const auto& obstacle = *hinternis();
   const std::vector<int> lefts =
-      Edition::kSingleObstacle ? std::vector<int>{250} : std::vector<int>{100, 400};
+      kThisEdition.single_obstacle ? std::vector<int>{250} : std::vector<int>{100, 400};
   for (int left : lefts) {
     SCOPED_TRACE(left);
     bool seen = false;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "editions/edition.h"
 #include "framework/framework.h"
+#include "game/edition_numbers.h"
 #include "harness/harness.h"
 
 namespace {
@@ -24,6 +24,8 @@ constexpr fw::Color kGreen = 0x00FF00;
 constexpr fw::Color kRed = 0xFF0000;
 constexpr fw::Color kFaceColour = 0x3366CC;
 constexpr fw::Color kCaptionColour = 0x0000FF;
+// The window colour, which fills the corners outside a rounded face.
+constexpr fw::Color kWindowColour = quarrix::test::kThisEdition.back_color;
 
 std::string Hex(fw::Color c) {
   char buf[16];
@@ -170,8 +172,7 @@ TEST_F(KnopfTest, FaceAndPressedLookFollowTheShapeRule) {
     // Normal face: the window's colour outside the shape, the black outline on
     // every side, also the straight line on a one-sided shape's square side.
     for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y,
-                          c.rounded[i] ? quarrix::Edition::kBackColor : kBlack));
+      EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y, c.rounded[i] ? kWindowColour : kBlack));
     }
     EXPECT_TRUE(PixelIs(k, 0, kH / 2, kBlack));
     EXPECT_TRUE(PixelIs(k, kW - 1, kH / 2, kBlack));
@@ -182,8 +183,7 @@ TEST_F(KnopfTest, FaceAndPressedLookFollowTheShapeRule) {
     h.MoveTo(k.Left + kW / 2, k.Top + kH / 2);
     h.Press();
     for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y,
-                          c.rounded[i] ? quarrix::Edition::kBackColor : kBlack));
+      EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y, c.rounded[i] ? kWindowColour : kBlack));
     }
     for (const fw::Point p : {fw::Point{kW / 2, kH / 2}, fw::Point{3, kH / 2},
                               fw::Point{kW - 4, kH / 2}, fw::Point{kW / 2, 1}}) {
@@ -231,7 +231,7 @@ TEST_F(KnopfTest, LooksAndEventsFollowTheMouseThroughAClick) {
   EXPECT_GT(Count(k, kRed), 0) << "pressed caption";
   EXPECT_EQ(Count(k, kGreen), 0);
   EXPECT_TRUE(PixelIs(k, 50, 2, kBlack));
-  EXPECT_TRUE(PixelIs(k, 0, 0, quarrix::Edition::kBackColor));
+  EXPECT_TRUE(PixelIs(k, 0, 0, kWindowColour));
   EXPECT_EQ(raised.action, 0) << "a press raises nothing";
 
   h.Release();

@@ -10,19 +10,19 @@
 #include <string>
 
 #include "app/app.h"
-#include "editions/edition.h"
 #include "framework/framework.h"
+#include "game/edition_numbers.h"
 #include "harness/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using quarrix::Edition;
 using quarrix::test::ArtDir;
 using quarrix::test::BundleOptions;
+using quarrix::test::kThisEdition;
 using quarrix::test::TestBundle;
 
-constexpr bool kFromResourceFile = Edition::kPicturesFromResourceFile;
+constexpr bool kFromResourceFile = kThisEdition.pictures_from_resource_file;
 
 struct Accessor {
   const char* name;
@@ -88,7 +88,7 @@ class Pictures : public ::testing::Test {
   void NewApp() { runtime_->RegisterApplication(std::make_unique<quarrix::App>()); }
 
   fs::path ResourceFile() const {
-    return bundle_->Resources() / (std::string(Edition::kProgramName) + ".rsrc");
+    return bundle_->Resources() / (std::string(kThisEdition.program) + ".rsrc");
   }
   // The picture as the accessor's source holds it, read past the accessor.
   std::shared_ptr<fw::Picture> Source(const Accessor& a) const {

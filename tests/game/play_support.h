@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "game/edition_numbers.h"
 #include "harness/harness.h"
 #include "widgets/knopf.h"
 
@@ -71,7 +72,7 @@ inline void Tick(Harness& h) {
 }
 
 // Runs the timer for one period: exactly one tick when it is enabled.
-inline void OnePeriod(Harness& h) { h.Advance(Edition::kTimerPeriod); }
+inline void OnePeriod(Harness& h) { h.Advance(kThisEdition.timer_period); }
 
 inline void SetBall(Harness& h, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t s) {
   auto& win = h.W();

@@ -7,6 +7,7 @@
 
 #include "editions/edition.h"
 #include "framework/exceptions.h"
+#include "game/pixel_match.h"
 #include "game/play_support.h"
 #include "harness/harness.h"
 
@@ -54,6 +55,36 @@ TEST_F(ScoreTest, EveryScoreUpTo9999ShowsFourDigitsAndMultiplesOf255LevelUp) {
   }
   EXPECT_EQ(W().level, 39);
   h.TakeNotes();
+}
+
+// The digits on screen, not only their texts: after the score routine each
+// digit button shows its new face, the one a fresh paint of the window gives.
+TEST_F(ScoreTest, TheScreenShowsTheNewDigitsAsAFreshPaintDoes) {
+  const auto digit = [](int i) { return fw::Rect{701 + 30 * i, 340, 30, 60}; };  // zahl(i)
+  const auto at = [](const fw::PixelBuffer& b) {
+    return [&b](int x, int y) { return b.At(x, y); };
+  };
+  h.Update();
+  const fw::PixelBuffer zeros = W().FrameBuffer();
+  W().Zahler(1234);
+  h.Update();
+  const fw::PixelBuffer shown = W().FrameBuffer();
+  W().Refresh();
+  h.Update();
+  const fw::PixelBuffer fresh = W().FrameBuffer();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(::testing::Message() << "zahl(" << i << ")");
+    EXPECT_FALSE(RegionMatches("digit", digit(i), at(shown), at(zeros)))
+        << "the digit still shows its old face";
+    EXPECT_TRUE(RegionMatches("digit against a fresh paint", digit(i), at(shown), at(fresh)));
+  }
+  W().Zahler(0);
+  h.Update();
+  const fw::PixelBuffer back = W().FrameBuffer();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(::testing::Message() << "zahl(" << i << ")");
+    EXPECT_TRUE(RegionMatches("digit back at 0", digit(i), at(back), at(zeros)));
+  }
 }
 
 TEST_F(ScoreTest, LevelUpReadiesANewFullFieldWithTheBallOnThePaddle) {

@@ -6,15 +6,18 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+#include "game/edition_numbers.h"
 #include "game/play_support.h"
 
 namespace quarrix::test {
 namespace {
 
-constexpr int kBottom = Edition::kBottomLine;
-constexpr int kBandTop = Edition::kPaddleBandTop;
-constexpr int kBandBottom = Edition::kPaddleBandBottom;
+constexpr int kBottom = kThisEdition.bottom_line;
+constexpr int kBandTop = kThisEdition.paddle_band_top;
+constexpr int kBandBottom = kThisEdition.paddle_band_bottom;
 
 class TickTest : public ::testing::Test {
  protected:
@@ -65,6 +68,52 @@ TEST_F(TickTest, TheEdgeNoteEndsTheLastNoteThenSoundsOnInstrument14) {
   EXPECT_EQ(notes[0].note, 60);
   EXPECT_EQ(notes[0].velocity, 0);
   EXPECT_EQ(notes[1], (fw::HeadlessBackend::Note{14, 60, 127}));
+}
+
+// A note ends the one before it (velocity 0) on the instrument still in
+// effect, and only then sets its own; the paddle note sets its instrument and
+// ends nothing.
+TEST_F(TickTest, EveryNoteEndsTheLastOnTheInstrumentInEffectThenSetsItsOwn) {
+  using Note = fw::HeadlessBackend::Note;
+  const auto score = [&] { h.W().Zahler(7); };
+  const auto edge = [&] {
+    SetBall(h, 300, 4, 0, -3);
+    Tick(h);
+  };
+  const auto obstacle = [&] {
+    h.W().level = 1;
+    SetBall(h, 285, 410, 0, -5);  // rising under the middle obstacle
+    h.W().auswertung();
+    h.W().level = 0;
+  };
+  const auto lost = [&] {
+    SetBall(h, 10, kBottom, 0, 2);
+    Tick(h);
+  };
+  const auto paddle = [&] {
+    PointerForPaddle(h, 250);
+    SetBall(h, 285, kBandTop - 30, 0, 1);
+    Tick(h);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> play;
+    std::vector<Note> notes;
+  } steps[] = {
+      {"score note on the opening instrument 1", score, {{1, 62, 0}, {128, 62, 127}}},
+      {"edge note after the score note", edge, {{128, 60, 0}, {14, 60, 127}}},
+      {"score note after the edge note", score, {{14, 62, 0}, {128, 62, 127}}},
+      {"obstacle's edge note after the score note", obstacle, {{128, 60, 0}, {14, 60, 127}}},
+      {"score note after the obstacle's edge note", score, {{14, 62, 0}, {128, 62, 127}}},
+      {"lost-ball note after the score note", lost, {{128, 50, 0}, {14, 50, 127}}},
+      {"score note after the lost-ball note", score, {{14, 62, 0}, {128, 62, 127}}},
+      {"paddle note after the score note", paddle, {{14, 62, 127}}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.play();
+    EXPECT_EQ(h.TakeNotes(), step.notes);
+  }
 }
 
 TEST_F(TickTest, ThePaddleFollowsTheGlobalPointerClampedToTheField) {
@@ -246,7 +295,7 @@ TEST_F(TickTest, TheObstacleZoneLiesStrictlyBetween400And425FromLevel1On) {
     h.W().level = c.level;
     // The ball's centre under an obstacle of that level: 300 under the middle
     // one, 150 under the left one where two stand.
-    const bool two = c.level >= 2 && !Edition::kSingleObstacle;
+    const bool two = c.level >= 2 && !kThisEdition.single_obstacle;
     SetBall(h, two ? 135 : 285, c.y, 0, -3);
     h.TakeNotes();
     Tick(h);

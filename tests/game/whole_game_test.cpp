@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/edition_numbers.h"
 #include "game/play_support.h"
 
 namespace quarrix::test {
@@ -45,7 +46,7 @@ class WholeGame : public ::testing::Test {
   }
   void Launch(int fx) {
     h.MoveToField(fx, 400);
-    EXPECT_EQ(h.W().bally, Edition::kRestingLine);
+    EXPECT_EQ(h.W().bally, kThisEdition.resting_line);
     h.Press();
     h.Release();
     EXPECT_EQ(h.W().start, 2);
