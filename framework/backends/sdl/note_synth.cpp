@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -223,6 +224,9 @@ struct NoteSynth::Impl {
       device = 0;
       return;
     }
+    // The load leaves some 3 MB of freed scratch memory in this thread's
+    // malloc arena; it goes back to the system.
+    malloc_trim(0);
     SDL_PauseAudioDevice(device, 0);
     ready.store(true, std::memory_order_release);
   }
