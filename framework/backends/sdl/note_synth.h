@@ -5,8 +5,8 @@
 //  - rendered in an SDL audio callback; note events take the audio device's lock;
 //  - while nothing sounds (no voice, and the effects' tails below 24-bit
 //    resolution for a quarter of a second) the callback writes silence without
-//    running FluidSynth; the next note runs it again from the very next buffer,
-//    so the output is the same stream with the silence between notes cut;
+//    running FluidSynth, whose time stands still; the next note runs it again
+//    from the very next buffer, so every sample that sounds is FluidSynth's;
 //  - the audio device and the sound font are opened on a thread of their own
 //    (FluidSynth is loaded only then, with dlopen), so that the window does
 //    not wait for them; notes played before they are ready are dropped; the
