@@ -79,7 +79,8 @@ using SettingsPtr = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, SynthDeleter>;
 
 // Below half the step of 24-bit samples: a quieter sample is 0 at any output
-// depth up to 24 bits. FluidSynth's reverb settles some 30 dB under it.
+// depth up to 24 bits (6e-8). FluidSynth's reverb never falls silent but
+// settles between 1e-8 and 3.5e-8.
 constexpr float kSilence = 1.0f / (1 << 24);
 
 // A note is over once this much of its tail has stayed under kSilence with no
