@@ -1,10 +1,13 @@
-// The note synth renders audible General MIDI notes, instrument N on program N - 1.
+// The note synth renders audible General MIDI notes, instrument N on program N - 1,
+// and rests between them without changing a sample of what sounds.
 #include "framework/backends/sdl/note_synth.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,20 +31,37 @@ double Correlation(const std::vector<float>& a, const std::vector<float>& b) {
   return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
+// A bare FluidSynth with the player's sound font and gain, nothing in between.
+struct BareSynth {
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{
+      new_fluid_settings(), &delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth{nullptr, &delete_fluid_synth};
+  bool loaded = false;
+
+  BareSynth() {
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", 44100);
+    fluid_settings_setnum(settings.get(), "synth.gain", fw::sdl::kSynthGain);
+    synth.reset(new_fluid_synth(settings.get()));
+    loaded = fluid_synth_sfload(synth.get(), fw::sdl::kSoundFont, 1) != FLUID_FAILED;
+  }
+  // Interleaved stereo.
+  std::vector<float> Render(int frames) {
+    std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
+    fluid_synth_write_float(synth.get(), frames, stereo.data(), 0, 2, stereo.data(), 1, 2);
+    return stereo;
+  }
+};
+
 // Middle C on a bare FluidSynth with the same sound font, program chosen directly.
 std::vector<float> RenderProgram(int program) {
-  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
-      new_fluid_settings(), &delete_fluid_settings);
-  fluid_settings_setnum(settings.get(), "synth.sample-rate", 44100);
-  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(
-      new_fluid_synth(settings.get()), &delete_fluid_synth);
-  if (fluid_synth_sfload(synth.get(), fw::sdl::kSoundFont, 1) == FLUID_FAILED) return {};
-  fluid_synth_program_change(synth.get(), 0, program);
-  fluid_synth_noteon(synth.get(), 0, 60, 127);
-  std::vector<float> left(kFrames), right(kFrames);
-  fluid_synth_write_float(synth.get(), kFrames, left.data(), 0, 1, right.data(), 0, 1);
-  for (std::size_t i = 0; i < left.size(); ++i) left[i] = (left[i] + right[i]) / 2;
-  return left;
+  BareSynth bare;
+  if (!bare.loaded) return {};
+  fluid_synth_program_change(bare.synth.get(), 0, program);
+  fluid_synth_noteon(bare.synth.get(), 0, 60, 127);
+  std::vector<float> stereo = bare.Render(kFrames);
+  std::vector<float> mono(kFrames);
+  for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
+  return mono;
 }
 
 struct GameNote {
@@ -78,6 +98,98 @@ TEST(NoteSynth, OutOfRangeInstrumentsAreClampedToTheGeneralMidiRange) {
   EXPECT_GT(Correlation(fw::sdl::RenderNotesOffline(0, 60, 127, kFrames), RenderProgram(0)), 0.99);
   EXPECT_GT(Correlation(fw::sdl::RenderNotesOffline(500, 60, 127, kFrames), RenderProgram(127)),
             0.99);
+}
+
+constexpr int kBuffer = 512;              // frames per callback, as the player asks of SDL
+constexpr int kSecond = 44100 / kBuffer;  // callbacks in about a second
+
+// `count` callbacks of interleaved stereo, as SDL asks the player for them.
+std::vector<float> Callbacks(fw::sdl::NoteRenderer& renderer, int count) {
+  std::vector<float> stereo(2 * static_cast<std::size_t>(count) * kBuffer);
+  for (int i = 0; i < count; ++i) renderer.Render(stereo.data() + 2 * i * kBuffer, kBuffer);
+  return stereo;
+}
+
+float Peak(const std::vector<float>& v) {
+  float peak = 0;
+  for (float x : v) peak = std::max(peak, std::fabs(x));
+  return peak;
+}
+
+::testing::AssertionResult BitIdentical(const std::vector<float>& actual,
+                                        const std::vector<float>& expected) {
+  if (actual.size() != expected.size()) {
+    return ::testing::AssertionFailure()
+           << actual.size() << " samples where " << expected.size() << " were expected";
+  }
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    if (std::memcmp(&actual[i], &expected[i], sizeof(float)) != 0) {
+      return ::testing::AssertionFailure() << "sample " << i << " is " << actual[i] << " where "
+                                           << expected[i] << " was expected";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The player rests once a note and its tail have died away, and the next note
+// sounds in the very next buffer: its output is, bit for bit, a synth's that
+// never rested and heard the next note right after the first one's tail; and
+// what the rest leaves out is what that synth would have rendered as silence.
+TEST(NoteRenderer, ANoteAfterALongSilenceSoundsAtOnceAsIfTheSilenceWereCut) {
+  // The xylophone of the edge notes; the gunshot of the score note, the
+  // longest reverb tail of the game's notes.
+  const GameNote notes[] = {{14, 60}, {128, 62}};
+  for (const GameNote& n : notes) {
+    SCOPED_TRACE(::testing::Message() << "instrument " << n.instrument << " note " << n.note);
+    fw::sdl::NoteRenderer player(44100);
+    BareSynth cut;   // hears the second note right after the first one's tail
+    BareSynth full;  // renders the silence the player leaves out
+    ASSERT_TRUE(player.Loaded() && cut.loaded && full.loaded);
+    for (BareSynth* bare : {&cut, &full}) {
+      fluid_synth_program_change(bare->synth.get(), 0, n.instrument - 1);
+      fluid_synth_noteon(bare->synth.get(), 0, n.note, 127);
+    }
+
+    player.Play(n.instrument, n.note, 127);
+    std::vector<float> first;
+    int callbacks = 0;
+    for (; !player.Resting() && callbacks < 10 * kSecond; ++callbacks) {
+      std::vector<float> buffer = Callbacks(player, 1);
+      first.insert(first.end(), buffer.begin(), buffer.end());
+    }
+    ASSERT_TRUE(player.Resting()) << "still rendering after ten seconds";
+    EXPECT_TRUE(BitIdentical(first, cut.Render(callbacks * kBuffer)));
+    EXPECT_TRUE(BitIdentical(first, full.Render(callbacks * kBuffer)));
+
+    EXPECT_EQ(Peak(Callbacks(player, 10 * kSecond)), 0.0f);
+    EXPECT_TRUE(player.Resting());
+    EXPECT_LT(Peak(full.Render(10 * kSecond * kBuffer)), 1.0f / (1 << 24))
+        << "the rest leaves out more than silence";
+
+    // The game ends a note before it plays it again.
+    player.Play(n.instrument, n.note, 0);
+    player.Play(n.instrument, n.note, 127);
+    fluid_synth_noteoff(cut.synth.get(), 0, n.note);
+    fluid_synth_noteon(cut.synth.get(), 0, n.note, 127);
+    std::vector<float> next = Callbacks(player, 1);
+    EXPECT_GT(Peak(next), 0.1f) << "the next note does not sound in the very next buffer";
+    std::vector<float> rest_of_next = Callbacks(player, kSecond);
+    next.insert(next.end(), rest_of_next.begin(), rest_of_next.end());
+    EXPECT_TRUE(BitIdentical(next, cut.Render((kSecond + 1) * kBuffer)));
+  }
+}
+
+TEST(NoteRenderer, KeepsRenderingWhileAHeldNoteSoundsAndRestsAfterItsTail) {
+  fw::sdl::NoteRenderer player(44100);
+  ASSERT_TRUE(player.Loaded());
+  player.Play(1, 60, 127);  // a piano's held note fades but sounds until it ends
+  std::vector<float> held = Callbacks(player, 5 * kSecond);
+  EXPECT_FALSE(player.Resting());
+  EXPECT_GT(Peak(std::vector<float>(held.end() - 2 * kBuffer, held.end())), 0.0f);
+  player.Play(1, 60, 0);
+  int callbacks = 0;
+  for (; !player.Resting() && callbacks < 10 * kSecond; ++callbacks) Callbacks(player, 1);
+  EXPECT_TRUE(player.Resting()) << "still rendering ten seconds after the note ended";
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Note synth — see note_synth.h.
 #include "framework/backends/sdl/note_synth.h"
 
-#include <cerrno>  // program_invocation_short_name
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>  // program_invocation_short_name
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -30,6 +32,10 @@ struct FluidApi {
   decltype(&fluid_synth_noteon) noteon = nullptr;
   decltype(&fluid_synth_noteoff) noteoff = nullptr;
   decltype(&fluid_synth_write_float) write_float = nullptr;
+  decltype(&fluid_synth_get_active_voice_count) active_voice_count = nullptr;
+  // OpenMP's, from the runtime FluidSynth links; null when it links none.
+  int (*omp_get_max_threads)() = nullptr;
+  void (*omp_set_num_threads)(int) = nullptr;
 };
 
 template <typename F>
@@ -54,7 +60,10 @@ const FluidApi* Fluid() {
               Resolve(lib, "fluid_synth_program_change", f.program_change) &&
               Resolve(lib, "fluid_synth_noteon", f.noteon) &&
               Resolve(lib, "fluid_synth_noteoff", f.noteoff) &&
-              Resolve(lib, "fluid_synth_write_float", f.write_float);
+              Resolve(lib, "fluid_synth_write_float", f.write_float) &&
+              Resolve(lib, "fluid_synth_get_active_voice_count", f.active_voice_count);
+    Resolve(lib, "omp_get_max_threads", f.omp_get_max_threads);
+    Resolve(lib, "omp_set_num_threads", f.omp_set_num_threads);
     return ok ? &f : nullptr;
   }();
   return api;
@@ -69,28 +78,14 @@ struct SynthDeleter {
 using SettingsPtr = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, SynthDeleter>;
 
-// A synth with the sound font loaded; synth is null when that fails.
-struct Synth {
-  SettingsPtr settings;
-  SynthPtr synth;
-};
+// Below half the step of 24-bit samples: a quieter sample is 0 at any output
+// depth up to 24 bits (6e-8). FluidSynth's reverb never falls silent but
+// settles between 1e-8 and 3.5e-8.
+constexpr float kSilence = 1.0f / (1 << 24);
 
-Synth MakeSynth(double sample_rate) {
-  Synth s;
-  const FluidApi* fluid = Fluid();
-  if (!fluid) return s;
-  // FluidSynth's warnings (and its informational chatter) stay off stderr.
-  fluid->set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid->set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid->set_log_function(FLUID_DBG, nullptr, nullptr);
-  s.settings.reset(fluid->new_settings());
-  if (!s.settings) return s;
-  fluid->settings_setnum(s.settings.get(), "synth.sample-rate", sample_rate);
-  fluid->settings_setnum(s.settings.get(), "synth.gain", kSynthGain);
-  s.synth.reset(fluid->new_synth(s.settings.get()));
-  if (s.synth && fluid->sfload(s.synth.get(), kSoundFont, 1) == FLUID_FAILED) s.synth.reset();
-  return s;
-}
+// A note is over once this much of its tail has stayed under kSilence with no
+// voice left: longer than any delay line of the reverb or the chorus.
+constexpr double kRestAfterSeconds = 0.25;
 
 // Sends one note to channel 0, changing the program first when needed.
 void SendNote(fluid_synth_t* synth, int& program, int instrument, int note, int velocity) {
@@ -109,6 +104,20 @@ void SendNote(fluid_synth_t* synth, int& program, int instrument, int note, int 
   }
 }
 
+// FluidSynth loads a sound font's samples on an OpenMP team, by default of a
+// thread per core; the threads spin while they wait for work, and one small
+// sound font loads as fast on the calling thread alone. The thread count is
+// the calling thread's own OpenMP setting, put back after the load.
+bool LoadSoundFont(fluid_synth_t* synth) {
+  const FluidApi* fluid = Fluid();
+  int threads =
+      fluid->omp_get_max_threads && fluid->omp_set_num_threads ? fluid->omp_get_max_threads() : 1;
+  if (threads > 1) fluid->omp_set_num_threads(1);
+  bool loaded = fluid->sfload(synth, kSoundFont, 1) != FLUID_FAILED;
+  if (threads > 1) fluid->omp_set_num_threads(threads);
+  return loaded;
+}
+
 // ALSA reports every failed device probe on stderr, several lines each; the
 // synth says once itself that there is no sound. SDL loads ALSA at run time,
 // so its error handler is reached the same way. The library stays loaded, so
@@ -125,19 +134,64 @@ void QuietAlsa() {
 
 }  // namespace
 
+struct NoteRenderer::Synth {
+  SettingsPtr settings;
+  SynthPtr synth;
+};
+
+NoteRenderer::NoteRenderer(double sample_rate)
+    : synth_(std::make_unique<Synth>()),
+      rest_after_(static_cast<int>(sample_rate * kRestAfterSeconds)) {
+  const FluidApi* fluid = Fluid();
+  if (!fluid) return;
+  // FluidSynth's warnings (and its informational chatter) stay off stderr.
+  fluid->set_log_function(FLUID_WARN, nullptr, nullptr);
+  fluid->set_log_function(FLUID_INFO, nullptr, nullptr);
+  fluid->set_log_function(FLUID_DBG, nullptr, nullptr);
+  synth_->settings.reset(fluid->new_settings());
+  if (!synth_->settings) return;
+  fluid->settings_setnum(synth_->settings.get(), "synth.sample-rate", sample_rate);
+  fluid->settings_setnum(synth_->settings.get(), "synth.gain", kSynthGain);
+  synth_->synth.reset(fluid->new_synth(synth_->settings.get()));
+  if (synth_->synth && !LoadSoundFont(synth_->synth.get())) synth_->synth.reset();
+}
+
+NoteRenderer::~NoteRenderer() = default;
+
+bool NoteRenderer::Loaded() const { return synth_->synth != nullptr; }
+
+void NoteRenderer::Play(int instrument, int note, int velocity) {
+  if (!Loaded()) return;
+  SendNote(synth_->synth.get(), program_, instrument, note, velocity);
+  resting_ = false;
+  quiet_frames_ = 0;
+}
+
+void NoteRenderer::Render(float* stereo, int frames) {
+  if (resting_ || !Loaded()) {
+    std::fill_n(stereo, 2 * frames, 0.0f);
+    return;
+  }
+  const FluidApi* fluid = Fluid();
+  fluid->write_float(synth_->synth.get(), frames, stereo, 0, 2, stereo, 1, 2);
+  bool quiet = fluid->active_voice_count(synth_->synth.get()) == 0 &&
+               std::all_of(stereo, stereo + 2 * frames,
+                           [](float sample) { return std::fabs(sample) < kSilence; });
+  quiet_frames_ = quiet ? quiet_frames_ + frames : 0;
+  resting_ = quiet_frames_ >= rest_after_;
+}
+
 struct NoteSynth::Impl {
-  Synth synth;
+  std::unique_ptr<NoteRenderer> renderer;  // touched only under the device's lock
   SDL_AudioDeviceID device = 0;
-  int program = -1;  // touched only under the device's lock
   // Set by the opening thread once device and synth are ready; read by Play.
   std::atomic<bool> ready{false};
   std::thread opener;
 
   static void Render(void* user, Uint8* stream, int len) {
     auto* self = static_cast<Impl*>(user);
-    auto* out = reinterpret_cast<float*>(stream);
     int frames = len / static_cast<int>(2 * sizeof(float));
-    Fluid()->write_float(self->synth.synth.get(), frames, out, 0, 2, out, 1, 2);
+    self->renderer->Render(reinterpret_cast<float*>(stream), frames);
   }
 
   // Runs on the opening thread.
@@ -163,14 +217,17 @@ struct NoteSynth::Impl {
                    program_invocation_short_name);
       return;
     }
-    synth = MakeSynth(have.freq);
-    if (!synth.synth) {
+    renderer = std::make_unique<NoteRenderer>(have.freq);
+    if (!renderer->Loaded()) {
       std::fprintf(stderr, "%s: cannot load the sound font %s, running without sound\n",
                    program_invocation_short_name, kSoundFont);
       SDL_CloseAudioDevice(device);
       device = 0;
       return;
     }
+    // The load leaves some 3 MB of freed scratch memory in this thread's
+    // malloc arena; it goes back to the system.
+    malloc_trim(0);
     SDL_PauseAudioDevice(device, 0);
     ready.store(true, std::memory_order_release);
   }
@@ -193,19 +250,19 @@ bool NoteSynth::HasOutput() const { return impl_->ready.load(std::memory_order_a
 void NoteSynth::Play(int instrument, int note, int velocity) {
   if (!impl_->ready.load(std::memory_order_acquire)) return;
   SDL_LockAudioDevice(impl_->device);
-  SendNote(impl_->synth.synth.get(), impl_->program, instrument, note, velocity);
+  impl_->renderer->Play(instrument, note, velocity);
   SDL_UnlockAudioDevice(impl_->device);
 }
 
 std::vector<float> RenderNotesOffline(int instrument, int note, int velocity, int frames) {
-  Synth s = MakeSynth(kSampleRate);
-  if (!s.synth || frames <= 0) return {};
-  int program = -1;
-  SendNote(s.synth.get(), program, instrument, note, velocity);
-  std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size());
-  Fluid()->write_float(s.synth.get(), frames, left.data(), 0, 1, right.data(), 0, 1);
-  for (std::size_t i = 0; i < left.size(); ++i) left[i] = (left[i] + right[i]) / 2;
-  return left;
+  NoteRenderer renderer(kSampleRate);
+  if (!renderer.Loaded() || frames <= 0) return {};
+  renderer.Play(instrument, note, velocity);
+  std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
+  renderer.Render(stereo.data(), frames);
+  std::vector<float> mono(static_cast<std::size_t>(frames));
+  for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
+  return mono;
 }
 
 }  // namespace fw::sdl

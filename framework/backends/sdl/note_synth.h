@@ -3,9 +3,14 @@
 //  - General MIDI notes through FluidSynth with the TimGM6mb sound font, on
 //    channel 0; instrument N (1..128) is program N - 1; velocity 0 ends the note;
 //  - rendered in an SDL audio callback; note events take the audio device's lock;
+//  - while nothing sounds (no voice, and the effects' tails below 24-bit
+//    resolution for a quarter of a second) the callback writes silence without
+//    running FluidSynth, whose time stands still; the next note runs it again
+//    from the very next buffer, so every sample that sounds is FluidSynth's;
 //  - the audio device and the sound font are opened on a thread of their own
 //    (FluidSynth is loaded only then, with dlopen), so that the window does
-//    not wait for them; notes played before they are ready are dropped;
+//    not wait for them; notes played before they are ready are dropped; the
+//    sound font loads on that thread alone, not on an OpenMP team per core;
 //  - without an audio device (or sound font) it says so once on stderr and
 //    drops every note;
 //  - an offline render of one note, for tests.
@@ -37,6 +42,36 @@ class NoteSynth {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// FluidSynth with the sound font at one sample rate, as the player renders it:
+// Render stops running FluidSynth once nothing has sounded for a while, and
+// Play runs it again. Not thread-safe: the player calls it under the audio
+// device's lock.
+class NoteRenderer {
+ public:
+  explicit NoteRenderer(double sample_rate);
+  ~NoteRenderer();
+  NoteRenderer(const NoteRenderer&) = delete;
+  NoteRenderer& operator=(const NoteRenderer&) = delete;
+
+  // False when FluidSynth or the sound font cannot be loaded (then every note
+  // is dropped and Render writes silence).
+  bool Loaded() const;
+  // As NoteSynth::Play.
+  void Play(int instrument, int note, int velocity);
+  // Writes `frames` interleaved stereo frames.
+  void Render(float* stereo, int frames);
+  // True while Render writes silence without running FluidSynth.
+  bool Resting() const { return resting_; }
+
+ private:
+  struct Synth;
+  std::unique_ptr<Synth> synth_;
+  int program_ = -1;
+  int rest_after_;        // frames of silence before resting
+  int quiet_frames_ = 0;  // silent frames rendered since the last sound
+  bool resting_ = false;
 };
 
 // Renders `frames` mono frames at 44100 Hz of one note started with
