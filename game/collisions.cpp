@@ -40,7 +40,7 @@ struct Span {
 
 // The x spans of the obstacles that stop a rising ball at `level` (above 0).
 std::vector<Span> ObstacleSpans(std::int32_t level) {
-  if constexpr (Edition::kSingleObstacle) {
+  if constexpr (Edition.kSingleObstacle) {
     return {{250, 350}};
   } else {
     if (level == 1) return {{250, 350}};

@@ -41,7 +41,7 @@ void Fenster1::steine() {
     }
   }
 
-  if constexpr (Edition::kSingleObstacle) {
+  if constexpr (Edition.kSingleObstacle) {
     if (0 < level) g.DrawPicture(hinternis(), 250, kObstacleTop);
   } else {
     if (level == 1) g.DrawPicture(hinternis(), 250, kObstacleTop);

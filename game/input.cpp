@@ -38,7 +38,7 @@ void Fenster1::feld_MouseMove(std::int32_t X, std::int32_t /*Y*/) {
     const std::int64_t x = std::int64_t{X} - kHalfPaddle;
     mausx = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, kPaddleMax));
     ballweg();
-    bally = Edition::kRestingLine;
+    bally = Edition.kRestingLine;
     ballx = mausx + kBallOffset;
     ballhin();
   }
@@ -50,7 +50,7 @@ bool Fenster1::feld_MouseDown(std::int32_t /*X*/, std::int32_t /*Y*/) {
   if (start == 1) {
     // The launch: the ball goes to the launch line and the tick starts.
     ballweg();
-    bally = Edition::kLaunchLine;
+    bally = Edition.kLaunchLine;
     ballx = mausx + kBallOffset;
     ballhin();
     start = 2;

@@ -34,12 +34,11 @@ std::shared_ptr<fw::Picture> BrickTile(const std::shared_ptr<fw::Picture>& brick
 
 // The paddle line: a constant, or (compact) the opening window's height less
 // a margin, read through the global accessor.
-template <class E>
 std::int32_t PaddleLine() {
-  if constexpr (E::kPaddleLineFromWindowHeight) {
-    return fw::NotNil(::Fenster1(), "window Fenster1").Height - E::kPaddleLineAboveBottom;
+  if constexpr (Edition.kPaddleLineFromWindowHeight) {
+    return fw::NotNil(::Fenster1(), "window Fenster1").Height - Edition.kPaddleLineAboveBottom;
   } else {
-    return E::kPaddleLine;
+    return Edition.kPaddleLine;
   }
 }
 
@@ -58,7 +57,7 @@ void Fenster1::Event_Open() {
   li1 = BrickTile(l1(), "picture li1");
 
   mausx = 200;
-  mausy = PaddleLine<Edition>();
+  mausy = PaddleLine();
   ballzahl = 0;
   start = 0;
 

@@ -76,7 +76,7 @@ void Fenster1::Timer1_Action() {
   }
 
   // 7. Bottom line: a lost ball.
-  if (AddWrap(bally, s) > Edition::kBottomLine) {
+  if (AddWrap(bally, s) > Edition.kBottomLine) {
     ballzahl = CountOn(ballzahl);
     if (ballzahl < kBallsPerGame) {
       // The next ball comes into play: its reserve ball goes.
@@ -104,7 +104,7 @@ void Fenster1::Timer1_Action() {
   if (level > 0 && bally < kObstacleZoneBottom && kObstacleZoneTop < bally) auswertung();
   // 10. Paddle band: a falling ball whose bottom is at the paddle.
   if (s > 0 &&
-      vonbis(AddWrap(bally, kBallSize), Edition::kPaddleBandTop, Edition::kPaddleBandBottom)) {
+      vonbis(AddWrap(bally, kBallSize), Edition.kPaddleBandTop, Edition.kPaddleBandBottom)) {
     auswertung_maus();
   }
 

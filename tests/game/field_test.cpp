@@ -40,7 +40,7 @@ std::vector<std::int32_t> FullRow(int first_left) {
 // The obstacles that stand at `level`, as top-left corners.
 std::vector<fw::Point> ObstaclesAt(std::int32_t level) {
   if (level <= 0) return {};
-  if (Edition::kSingleObstacle || level == 1) return {{250, 400}};
+  if (Edition.kSingleObstacle || level == 1) return {{250, 400}};
   return {{100, 400}, {400, 400}};
 }
 
@@ -82,7 +82,7 @@ class FieldTest : public ::testing::Test {
       }
       return c;
     };
-    const fw::Rect band{0, 390, Edition::kFieldWidth, block->Height() + 20};
+    const fw::Rect band{0, 390, Edition.kFieldWidth, block->Height() + 20};
     h.Update();
     EXPECT_TRUE(RegionMatches("obstacles in p", band, PictureAt(*W().p), want));
     EXPECT_TRUE(RegionMatches("obstacles on screen", band, FieldAt(W()), want));
@@ -161,17 +161,17 @@ TEST_F(FieldTest, ErasingASpriteRestoresTheBrickOrObstacleUnderIt) {
 
 TEST_F(FieldTest, ASpriteBoxPartlyOutsideTheFieldChangesOnlyTheField) {
   const SpriteCase cases[] = {
-      {"ball over the bottom left corner", false, -10, Edition::kFieldHeight - 15, 0},
-      {"ball past the bottom line", false, 280, Edition::kFieldHeight + 5, 0},
-      {"ball over the top right corner", false, Edition::kFieldWidth - 12, -20, 0},
-      {"paddle past the right side", true, Edition::kFieldWidth - 50, 300, 0},
+      {"ball over the bottom left corner", false, -10, Edition.kFieldHeight - 15, 0},
+      {"ball past the bottom line", false, 280, Edition.kFieldHeight + 5, 0},
+      {"ball over the top right corner", false, Edition.kFieldWidth - 12, -20, 0},
+      {"paddle past the right side", true, Edition.kFieldWidth - 50, 300, 0},
       {"ball at the far ends of Int32", false, INT32_MAX - 5, INT32_MIN + 3, 0},
       {"paddle at the far ends of Int32", true, INT32_MIN + 7, INT32_MAX - 2, 0},
   };
   W().steine();
   h.Update();
   const fw::PixelBuffer before = W().FrameBuffer();
-  const fw::Rect field{20, 20, Edition::kFieldWidth, Edition::kFieldHeight};  // window coordinates
+  const fw::Rect field{20, 20, Edition.kFieldWidth, Edition.kFieldHeight};  // window coordinates
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DrawSprite(W(), c);

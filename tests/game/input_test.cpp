@@ -11,9 +11,9 @@
 namespace quarrix::test {
 namespace {
 
-constexpr int kResting = Edition::kRestingLine;
-constexpr int kLaunch = Edition::kLaunchLine;
-constexpr int kBottom = Edition::kBottomLine;
+constexpr int kResting = Edition.kRestingLine;
+constexpr int kLaunch = Edition.kLaunchLine;
+constexpr int kBottom = Edition.kBottomLine;
 
 class InputTest : public ::testing::Test {
  protected:
@@ -284,7 +284,7 @@ TEST_F(InputTest, NeuDuringPlayStopsTheTickAndStartsAFreshGameAtTheLevelReached)
   // The level's obstacles stand in the new field.
   const auto& obstacle = *hinternis();
   const std::vector<int> lefts =
-      Edition::kSingleObstacle ? std::vector<int>{250} : std::vector<int>{100, 400};
+      Edition.kSingleObstacle ? std::vector<int>{250} : std::vector<int>{100, 400};
   for (int left : lefts) {
     SCOPED_TRACE(left);
     bool seen = false;

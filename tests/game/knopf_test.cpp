@@ -171,7 +171,7 @@ TEST_F(KnopfTest, FaceAndPressedLookFollowTheShapeRule) {
     // every side, also the straight line on a one-sided shape's square side.
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y,
-                          c.rounded[i] ? quarrix::Edition::kBackColor : kBlack));
+                          c.rounded[i] ? quarrix::Edition.kBackColor : kBlack));
     }
     EXPECT_TRUE(PixelIs(k, 0, kH / 2, kBlack));
     EXPECT_TRUE(PixelIs(k, kW - 1, kH / 2, kBlack));
@@ -183,7 +183,7 @@ TEST_F(KnopfTest, FaceAndPressedLookFollowTheShapeRule) {
     h.Press();
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(PixelIs(k, corners[i].x, corners[i].y,
-                          c.rounded[i] ? quarrix::Edition::kBackColor : kBlack));
+                          c.rounded[i] ? quarrix::Edition.kBackColor : kBlack));
     }
     for (const fw::Point p : {fw::Point{kW / 2, kH / 2}, fw::Point{3, kH / 2},
                               fw::Point{kW - 4, kH / 2}, fw::Point{kW / 2, 1}}) {
@@ -231,7 +231,7 @@ TEST_F(KnopfTest, LooksAndEventsFollowTheMouseThroughAClick) {
   EXPECT_GT(Count(k, kRed), 0) << "pressed caption";
   EXPECT_EQ(Count(k, kGreen), 0);
   EXPECT_TRUE(PixelIs(k, 50, 2, kBlack));
-  EXPECT_TRUE(PixelIs(k, 0, 0, quarrix::Edition::kBackColor));
+  EXPECT_TRUE(PixelIs(k, 0, 0, quarrix::Edition.kBackColor));
   EXPECT_EQ(raised.action, 0) << "a press raises nothing";
 
   h.Release();

@@ -50,15 +50,15 @@ struct Row {
 // of these rows with the close button after them.
 std::vector<Row> FullRows() {
   return {
-      {"Rectangle1", kNone, typeid(fw::Rectangle), 10, 10, 620, Edition::kFieldFrameHeight, "", 0},
-      {"feld", kNone, typeid(fw::Canvas), 20, 20, Edition::kFieldWidth, Edition::kFieldHeight,
+      {"Rectangle1", kNone, typeid(fw::Rectangle), 10, 10, 620, Edition.kFieldFrameHeight, "", 0},
+      {"feld", kNone, typeid(fw::Canvas), 20, 20, Edition.kFieldWidth, Edition.kFieldHeight,
        "Rectangle1", 0},
       {"GroupBox3", kNone, typeid(fw::GroupBox), 676, 449, 173, 67, "", 0},
       {"noch", 0, typeid(quarrix::Fenster1_noch), 687, 469, 30, 30, "GroupBox3", 0},
       {"noch", 1, typeid(quarrix::Fenster1_noch), 727, 469, 30, 30, "GroupBox3", 1},
       {"noch", 2, typeid(quarrix::Fenster1_noch), 768, 469, 30, 30, "GroupBox3", 2},
       {"noch", 3, typeid(quarrix::Fenster1_noch), 807, 469, 30, 30, "GroupBox3", 3},
-      {"neu", kNone, typeid(Knopf), 761, Edition::kNeuTop, 100, 40, "", 2},
+      {"neu", kNone, typeid(Knopf), 761, Edition.kNeuTop, 100, 40, "", 2},
       {"GroupBox2", kNone, typeid(fw::GroupBox), 672, 320, 179, 100, "", 1},
       {"zahl", 0, typeid(quarrix::Fenster1_zahl), 701, 340, 30, 60, "GroupBox2", 0},
       {"zahl", 1, typeid(quarrix::Fenster1_zahl), 731, 340, 30, 60, "GroupBox2", 1},
@@ -83,7 +83,7 @@ std::vector<Row> FullRows() {
 
 std::vector<Row> ExpectedRows() {
   std::vector<Row> full = FullRows();
-  if constexpr (!Edition::kCloseButton) {
+  if constexpr (!Edition.kCloseButton) {
     return full;
   } else {
     auto take = [&](const char* name, int index) {
@@ -119,16 +119,16 @@ TEST_F(Layout, TheWindowHasItsSettingsBackdropAndMenuBar) {
   EXPECT_EQ(w.Backdrop(), Hintergrund2());
   EXPECT_NE(w.Backdrop(), nullptr);
   EXPECT_EQ(w.Placement, 2);
-  EXPECT_EQ(w.Width, Edition::kWindowWidth);
-  EXPECT_EQ(w.Height, Edition::kWindowHeight);
-  EXPECT_EQ(w.MinWidth, Edition::kMinWidth);
-  EXPECT_EQ(w.MinHeight, Edition::kMinHeight);
-  EXPECT_EQ(w.MaxWidth, Edition::kMaxWidth);
-  EXPECT_EQ(w.MaxHeight, Edition::kMaxHeight);
-  EXPECT_EQ(w.Frame, Edition::kFrame);
+  EXPECT_EQ(w.Width, Edition.kWindowWidth);
+  EXPECT_EQ(w.Height, Edition.kWindowHeight);
+  EXPECT_EQ(w.MinWidth, Edition.kMinWidth);
+  EXPECT_EQ(w.MinHeight, Edition.kMinHeight);
+  EXPECT_EQ(w.MaxWidth, Edition.kMaxWidth);
+  EXPECT_EQ(w.MaxHeight, Edition.kMaxHeight);
+  EXPECT_EQ(w.Frame, Edition.kFrame);
   EXPECT_TRUE(w.Composite);
   EXPECT_FALSE(w.HasBackColor);
-  EXPECT_EQ(w.BackColor, Edition::kBackColor);
+  EXPECT_EQ(w.BackColor, Edition.kBackColor);
   EXPECT_EQ(w.Title, "Quarrix          2008 http://quarrix.example/");
   EXPECT_TRUE(w.Visible);
   EXPECT_FALSE(w.FullScreen);
@@ -139,9 +139,9 @@ TEST_F(Layout, TheWindowHasItsSettingsBackdropAndMenuBar) {
   EXPECT_FALSE(w.MaximizeButton);
   EXPECT_TRUE(w.MinimizeButton);
   EXPECT_EQ(w.MacProcID, 0);
-  EXPECT_EQ(w.FrameBuffer().Width(), Edition::kWindowWidth);
-  EXPECT_EQ(w.FrameBuffer().Height(), Edition::kWindowHeight);
-  if constexpr (Edition::kMenuBar) {
+  EXPECT_EQ(w.FrameBuffer().Width(), Edition.kWindowWidth);
+  EXPECT_EQ(w.FrameBuffer().Height(), Edition.kWindowHeight);
+  if constexpr (Edition.kMenuBar) {
     ASSERT_NE(w.MenuBar, nullptr);
     EXPECT_EQ(w.MenuBar, fw::App()->MenuBar);
     EXPECT_EQ(w.MenuBar, ::MenuBar1());
@@ -153,7 +153,7 @@ TEST_F(Layout, TheWindowHasItsSettingsBackdropAndMenuBar) {
 TEST_F(Layout, TheControlsStandInCreationOrderWithTheirPlacesParentsAndIndexes) {
   const std::vector<Row> rows = ExpectedRows();
   const auto& controls = W().Controls();
-  ASSERT_EQ(static_cast<int>(rows.size()), Edition::kControlCount);
+  ASSERT_EQ(static_cast<int>(rows.size()), Edition.kControlCount);
   ASSERT_EQ(controls.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& want = rows[i];
@@ -216,7 +216,7 @@ TEST_F(Layout, TheFieldLiesTenPixelsInsideItsFrame) {
 }
 
 TEST_F(Layout, EveryPlacedControlIsShownEnabledAndLockedOnlyByTheEditionsLocks) {
-  const bool lock = Edition::kControlLocks;
+  const bool lock = Edition.kControlLocks;
   for (const auto& c : W().Controls()) {
     auto* rc = dynamic_cast<const fw::RectControl*>(c.get());
     if (!rc) continue;
@@ -323,7 +323,7 @@ TEST_F(Layout, TheDrawnButtonsHaveTheirLooks) {
   };
   std::vector<Look> looks = {{"neu", kNone, kFrameBrown, 10, "NEU", 0xFFFFFF, true, 24}};
   for (int i = 0; i < 4; ++i) looks.push_back({"zahl", i, kFrameBrown, 0, "0", 0xFFFFFF, true, 24});
-  if constexpr (Edition::kCloseButton) {
+  if constexpr (Edition.kCloseButton) {
     looks.push_back({"Knopf1", kNone, 0xFF3300, 0, "X", 0x993300, false, 0});
   }
   for (const Look& l : looks) {
@@ -345,7 +345,7 @@ TEST_F(Layout, TheDrawnButtonsHaveTheirLooks) {
 TEST_F(Layout, TheTimerRepeatsAtTheEditionsPeriodAndKnowsItsWindow) {
   const auto& t = W().FindAs<quarrix::Fenster1_Timer1>("Timer1");
   EXPECT_EQ(t.Mode, 2);
-  EXPECT_EQ(t.Period, Edition::kTimerPeriod);
+  EXPECT_EQ(t.Period, Edition.kTimerPeriod);
   EXPECT_EQ(t.ownerWindow, &W());
   EXPECT_EQ(t.TimerIndex, 0);
   EXPECT_EQ(W().FindAs<fw::NotePlayer>("NotePlayer1").Instrument, 1);
@@ -381,7 +381,7 @@ TEST_F(Layout, OnlyTheTabledEventsAreBound) {
   for (int i = 0; i < 4; ++i) table.push_back({"noch", i, {}});
   for (int i = 0; i < 4; ++i) table.push_back({"zahl", i, {}});
   for (int i = 0; i < 5; ++i) table.push_back({"st", i, {"Paint"}});
-  if constexpr (Edition::kCloseButton) table.push_back({"Knopf1", kNone, {"Action"}});
+  if constexpr (Edition.kCloseButton) table.push_back({"Knopf1", kNone, {"Action"}});
   for (const Binding& b : table) {
     const fw::Control& c = W().Find(b.name, b.index);
     for (const char* e : kEvents) {
@@ -441,9 +441,9 @@ TEST_F(Layout, EveryLegendTileShowsItsBrickWithTheFrameOverIt) {
 
 TEST(LayoutWithoutPicture, ALegendTileWithoutItsPictureShowsTheFrameAlone) {
   BundleOptions o;
-  if constexpr (Edition::kPicturesFromResourceFile) o.omit_pictures = {178};
+  if constexpr (Edition.kPicturesFromResourceFile) o.omit_pictures = {178};
   TestBundle bundle(o);
-  if constexpr (!Edition::kPicturesFromResourceFile) {
+  if constexpr (!Edition.kPicturesFromResourceFile) {
     // A file that does not open as a picture.
     std::ofstream(bundle.Resources() / "r1.bmp", std::ios::trunc) << "not a picture";
   }

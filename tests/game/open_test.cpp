@@ -33,7 +33,7 @@ TEST(OpenTest, TheWindowOpensWithNoGameAndTheOpeningValues) {
   } values[] = {
       {"start", w.start, 0},
       {"mausx", w.mausx, 200},
-      {"mausy", w.mausy, Edition::kPaddleLine},
+      {"mausy", w.mausy, Edition.kPaddleLine},
       {"ballx", w.ballx, 0},
       {"bally", w.bally, 0},
       {"s", w.s, -1},
@@ -52,10 +52,10 @@ TEST(OpenTest, TheWindowOpensWithNoGameAndTheOpeningValues) {
 
 TEST(OpenTest, PaddleLineIsTheEditionsLine) {
   Harness h;
-  if constexpr (Edition::kPaddleLineFromWindowHeight) {
+  if constexpr (Edition.kPaddleLineFromWindowHeight) {
     EXPECT_EQ(h.W().mausy, h.W().Height - 75);
   }
-  EXPECT_EQ(h.W().mausy, Edition::kPaddleLine);
+  EXPECT_EQ(h.W().mausy, Edition.kPaddleLine);
 }
 
 TEST(OpenTest, BothFieldImagesHoldTheBackgroundAndAreSeparatePictures) {
@@ -64,15 +64,15 @@ TEST(OpenTest, BothFieldImagesHoldTheBackgroundAndAreSeparatePictures) {
   ASSERT_TRUE(w.p && w.p1);
   EXPECT_NE(w.p.get(), w.p1.get());
   for (const auto* pic : {w.p.get(), w.p1.get()}) {
-    EXPECT_EQ(pic->Width(), Edition::kFieldWidth);
-    EXPECT_EQ(pic->Height(), Edition::kFieldHeight);
+    EXPECT_EQ(pic->Width(), Edition.kFieldWidth);
+    EXPECT_EQ(pic->Height(), Edition.kFieldHeight);
   }
-  const fw::Rect field{0, 0, Edition::kFieldWidth, Edition::kFieldHeight};
+  const fw::Rect field{0, 0, Edition.kFieldWidth, Edition.kFieldHeight};
   EXPECT_TRUE(RegionMatches("p against p1", field, PictureAt(*w.p), PictureAt(*w.p1)));
   auto back = hintergrund();
   ASSERT_TRUE(back);
   EXPECT_TRUE(RegionMatches("p against hintergrund",
-                            Covered(*back, Edition::kFieldWidth, Edition::kFieldHeight),
+                            Covered(*back, Edition.kFieldWidth, Edition.kFieldHeight),
                             PictureAt(*w.p), PictureAt(*back)));
 
   // Drawing into p leaves p1 as it was.
@@ -132,7 +132,7 @@ TEST(OpenTest, TheFieldShowsOnlyItsBackground) {
   auto back = hintergrund();
   ASSERT_TRUE(back);
   h.Update();
-  EXPECT_TRUE(RegionMatches("field", Covered(*back, Edition::kFieldWidth, Edition::kFieldHeight),
+  EXPECT_TRUE(RegionMatches("field", Covered(*back, Edition.kFieldWidth, Edition.kFieldHeight),
                             FieldAt(h.W()), PictureAt(*back)));
 }
 

@@ -22,7 +22,7 @@ using quarrix::test::ArtDir;
 using quarrix::test::BundleOptions;
 using quarrix::test::TestBundle;
 
-constexpr bool kFromResourceFile = Edition::kPicturesFromResourceFile;
+constexpr bool kFromResourceFile = Edition.kPicturesFromResourceFile;
 
 struct Accessor {
   const char* name;
@@ -88,7 +88,7 @@ class Pictures : public ::testing::Test {
   void NewApp() { runtime_->RegisterApplication(std::make_unique<quarrix::App>()); }
 
   fs::path ResourceFile() const {
-    return bundle_->Resources() / (std::string(Edition::kProgramName) + ".rsrc");
+    return bundle_->Resources() / (std::string(Edition.kProgramName) + ".rsrc");
   }
   // The picture as the accessor's source holds it, read past the accessor.
   std::shared_ptr<fw::Picture> Source(const Accessor& a) const {

@@ -71,7 +71,7 @@ inline void Tick(Harness& h) {
 }
 
 // Runs the timer for one period: exactly one tick when it is enabled.
-inline void OnePeriod(Harness& h) { h.Advance(Edition::kTimerPeriod); }
+inline void OnePeriod(Harness& h) { h.Advance(Edition.kTimerPeriod); }
 
 inline void SetBall(Harness& h, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t s) {
   auto& win = h.W();
@@ -141,7 +141,7 @@ inline void ExpectPaddleAt(Harness& h, int fx, int fy) {
 }
 
 // The NEU button's centre, in window coordinates.
-inline void PressNeu(Harness& h) { h.ClickAt(761 + 50, Edition::kNeuTop + 20); }
+inline void PressNeu(Harness& h) { h.ClickAt(761 + 50, Edition.kNeuTop + 20); }
 
 // A falling ball whose bottom is at `bottom` under the paddle's middle: the
 // paddle sends it up (s -5) only when `tested`.

@@ -26,7 +26,7 @@ using quarrix::test::TestBundle;
 // while it is built.
 BundleOptions WithoutBall() {
   BundleOptions o;
-  if constexpr (Edition::kPicturesFromResourceFile) {
+  if constexpr (Edition.kPicturesFromResourceFile) {
     o.omit_pictures = {168};
   } else {
     o.omit_files = {"ball2.bmp"};
@@ -53,7 +53,7 @@ TEST(Startup, TheWindowAccessorKeepsReturningTheOneWindowAndNeverOpensAnother) {
   EXPECT_EQ(h.Backend().OpenWindowCount(), 1);
   // The compact Open handler reads the height through the accessor while the
   // window is being opened; it got this very window.
-  EXPECT_EQ(first->mausy, Edition::kPaddleLine);
+  EXPECT_EQ(first->mausy, Edition.kPaddleLine);
 }
 
 TEST(Startup, AppReturnsTheRegisteredApplicationObject) {
@@ -83,7 +83,7 @@ TEST(Startup, AWindowObjectStartsWithFiveBrickRowsOfSixEmptySlots) {
 
 TEST(Startup, SlotFiveOfEveryBrickRowStaysEmptyThroughAGame) {
   Harness h;
-  h.ClickAt(761 + 50, Edition::kNeuTop + 20);  // NEU
+  h.ClickAt(761 + 50, Edition.kNeuTop + 20);  // NEU
   h.MoveTo(300, 500);
   h.Press();
   h.Release();
@@ -97,20 +97,20 @@ TEST(Startup, SlotFiveOfEveryBrickRowStaysEmptyThroughAGame) {
 
 TEST(Startup, AGameThatNeverReachesLevelOneNeverReadsTheObstaclePicture) {
   BundleOptions o;
-  if constexpr (Edition::kPicturesFromResourceFile) {
+  if constexpr (Edition.kPicturesFromResourceFile) {
     o.omit_pictures = {171};
   } else {
     o.omit_files = {"hinternis.bmp"};
   }
   TestBundle bundle(o);
   Harness h(bundle);
-  h.ClickAt(761 + 50, Edition::kNeuTop + 20);  // NEU rebuilds the field at level 0
+  h.ClickAt(761 + 50, Edition.kNeuTop + 20);  // NEU rebuilds the field at level 0
   h.MoveTo(300, 500);
   h.Advance(100);
   EXPECT_EQ(h.W().level, 0);
   // The obstacle picture is really missing: reading it now fails (compact)
   // or finds nothing (full).
-  if constexpr (Edition::kPicturesFromResourceFile) {
+  if constexpr (Edition.kPicturesFromResourceFile) {
     EXPECT_THROW(hinternis(), fw::NilObjectException);
   } else {
     EXPECT_EQ(hinternis(), nullptr);
@@ -147,7 +147,7 @@ TEST(Program, TheFinalisationReleasesTheCursorAndTheCompactEditionsPictures) {
   fw::Runtime runtime(std::move(next));
   runtime.RegisterApplication(std::make_unique<quarrix::App>());
   EXPECT_EQ(leerCursor(), nullptr) << "the blank cursor was still kept after the program ended";
-  if constexpr (Edition::kPicturesFromResourceFile) {
+  if constexpr (Edition.kPicturesFromResourceFile) {
     EXPECT_THROW(ball2(), fw::NilObjectException) << "ball2 was still kept";
   } else {
     // The full edition keeps its pictures until the process ends.
@@ -160,12 +160,12 @@ TEST(Program, AnExceptionWhileTheWindowIsBuiltEndsTheProgramThroughTheReport) {
   // Compact: picture 168 is missing, and ball2 sets Transparent on nothing.
   // Full: "Resources" is a file, so no picture file can be looked up in it.
   BundleOptions o = WithoutBall();
-  if constexpr (!Edition::kPicturesFromResourceFile) {
+  if constexpr (!Edition.kPicturesFromResourceFile) {
     o = BundleOptions{};
     o.resources_folder = false;
   }
   TestBundle bundle(o);
-  if constexpr (!Edition::kPicturesFromResourceFile) {
+  if constexpr (!Edition.kPicturesFromResourceFile) {
     std::ofstream(bundle.Resources()) << "not a folder";
   }
   fw::HeadlessBackend backend;

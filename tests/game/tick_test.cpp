@@ -12,9 +12,9 @@
 namespace quarrix::test {
 namespace {
 
-constexpr int kBottom = Edition::kBottomLine;
-constexpr int kBandTop = Edition::kPaddleBandTop;
-constexpr int kBandBottom = Edition::kPaddleBandBottom;
+constexpr int kBottom = Edition.kBottomLine;
+constexpr int kBandTop = Edition.kPaddleBandTop;
+constexpr int kBandBottom = Edition.kPaddleBandBottom;
 
 class TickTest : public ::testing::Test {
  protected:
@@ -246,7 +246,7 @@ TEST_F(TickTest, TheObstacleZoneLiesStrictlyBetween400And425FromLevel1On) {
     h.W().level = c.level;
     // The ball's centre under an obstacle of that level: 300 under the middle
     // one, 150 under the left one where two stand.
-    const bool two = c.level >= 2 && !Edition::kSingleObstacle;
+    const bool two = c.level >= 2 && !Edition.kSingleObstacle;
     SetBall(h, two ? 135 : 285, c.y, 0, -3);
     h.TakeNotes();
     Tick(h);

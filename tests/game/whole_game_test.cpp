@@ -45,7 +45,7 @@ class WholeGame : public ::testing::Test {
   }
   void Launch(int fx) {
     h.MoveToField(fx, 400);
-    EXPECT_EQ(h.W().bally, Edition::kRestingLine);
+    EXPECT_EQ(h.W().bally, Edition.kRestingLine);
     h.Press();
     h.Release();
     EXPECT_EQ(h.W().start, 2);
