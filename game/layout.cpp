@@ -9,14 +9,13 @@
 #include "app/app.h"
 #include "editions/edition.h"
 #include "game/fenster1.h"
+#include "game/rules.h"
 #include "resources/pictures.h"
 #include "widgets/knopf.h"
 
 namespace quarrix {
 
 namespace {
-
-constexpr fw::Color kFrameBrown = 0x663300;
 
 // --- Creation: make the control, name it and hand it to the window. ----------
 
@@ -120,7 +119,7 @@ void MakeFeld(Fenster1& w) {
   auto& c = w.FindAs<fw::Canvas>("feld");
   c.Name = "feld";
   c.Index = fw::Control::kNoIndex;
-  Place(c, 20, 20, Edition.kFieldWidth, Edition.kFieldHeight);
+  Place(c, kFieldLeft, kFieldTop, Edition.kFieldWidth, Edition.kFieldHeight);
   const bool lock = Edition.kControlLocks;
   Locks(c, lock, lock, lock, lock);
   c.TabIndex = 0;
