@@ -5,6 +5,7 @@
 // them from here; what depends on the edition is derived from its settings.
 // Field coordinates: pixels of the canvas feld, origin at its top-left corner.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -68,9 +69,11 @@ struct BrickRow {
 // steine lays them out in this order; the collision passes test them from the
 // lowest up.
 inline constexpr BrickRow kBrickRows[] = {
-    {&Fenster1::rt, &Fenster1::rt1, 5, 9, 20},  {&Fenster1::gn, &Fenster1::gn1, 40, 61, 15},
-    {&Fenster1::bl, &Fenster1::bl1, 75, 9, 10}, {&Fenster1::ge, &Fenster1::ge1, 110, 61, 5},
-    {&Fenster1::li, &Fenster1::li1, 145, 9, 1},
+    {&Fenster1::rt, &Fenster1::rt1, 5, 9, 20},    // red
+    {&Fenster1::gn, &Fenster1::gn1, 40, 61, 15},  // green, staggered
+    {&Fenster1::bl, &Fenster1::bl1, 75, 9, 10},   // blue
+    {&Fenster1::ge, &Fenster1::ge1, 110, 61, 5},  // yellow, staggered
+    {&Fenster1::li, &Fenster1::li1, 145, 9, 1},   // lilac
 };
 
 // The left x of brick i of a full row.
@@ -79,7 +82,7 @@ constexpr std::int32_t BrickLeft(const BrickRow& row, std::int32_t i) {
 }
 
 // Ball tops above this line can meet a brick: the lowest row's band ends here.
-inline constexpr std::int32_t kBrickZoneEnd = kBrickRows[4].top + kBrickHeight;
+inline constexpr std::int32_t kBrickZoneEnd = std::end(kBrickRows)[-1].top + kBrickHeight;
 
 // The points of a full field: a cleared field shows as a score that is a
 // multiple of them.
