@@ -19,7 +19,7 @@ int ProgramMain(std::unique_ptr<fw::Backend> backend) {
     fw::Runtime runtime(std::move(backend));
     _Main();
     // Finalisation.
-    if constexpr (Edition::kMenuBar) {
+    if constexpr (Edition.kMenuBar) {
       quarrix::ReleaseLeerCursor();
       runtime.ReleaseWindowLists();
       quarrix::ReleaseMenuBar1();
@@ -36,7 +36,7 @@ int ProgramMain(std::unique_ptr<fw::Backend> backend) {
 void _Main() {
   fw::Runtime& runtime = fw::Runtime::Current();
   try {
-    if constexpr (Edition::kStartupCallback) {
+    if constexpr (Edition.kStartupCallback) {
       runtime.Initialise(_Startup);
     } else {
       RunStartupSteps();
@@ -62,7 +62,7 @@ void _InitFileTypes() {}
 
 void _NewAppInstance() {
   auto app = std::make_unique<quarrix::App>();
-  if constexpr (Edition::kMenuBar) app->MenuBar = ::MenuBar1();
+  if constexpr (Edition.kMenuBar) app->MenuBar = ::MenuBar1();
   fw::Runtime::Current().RegisterApplication(std::move(app));
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/rules.h"
+
 namespace {
 // The window's class name in the framework's registry of implicit windows.
 constexpr const char* kClassName = "Fenster1.Fenster1";
@@ -12,7 +14,8 @@ constexpr const char* kClassName = "Fenster1.Fenster1";
 
 namespace quarrix {
 
-Fenster1::Fenster1() : rt(6, 0), gn(6, 0), bl(6, 0), ge(6, 0), li(6, 0) {}
+Fenster1::Fenster1()
+    : rt(kRowSlots, 0), gn(kRowSlots, 0), bl(kRowSlots, 0), ge(kRowSlots, 0), li(kRowSlots, 0) {}
 
 Fenster1::~Fenster1() = default;
 

@@ -8,17 +8,14 @@
 
 #include "editions/edition.h"
 #include "game/fenster1.h"
+#include "game/rules.h"
 #include "resources/pictures.h"
 
 namespace quarrix {
 
 namespace {
 
-constexpr std::int32_t kHalfPaddle = 50;
-constexpr std::int32_t kPaddleMax = 500;  // field width 600 - paddle width 100
-constexpr std::int32_t kBallOffset = 35;  // ball centre over paddle centre: 50 - 15
 constexpr std::int32_t kNeuStep = -5;
-constexpr int kReserveBalls = 4;
 
 }  // namespace
 
@@ -27,7 +24,7 @@ void Fenster1::feld_MouseEnter() { SetMouseCursor(leerCursor()); }
 void Fenster1::feld_MouseExit() {
   SetMouseCursor(fw::System::Cursors::StandardPointer());
   if (start == 3) {
-    for (int i = 0; i < kReserveBalls; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
+    for (int i = 0; i < kBallsPerGame; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
   }
 }
 
@@ -35,11 +32,11 @@ void Fenster1::feld_MouseMove(std::int32_t X, std::int32_t /*Y*/) {
   if (start == 1) {
     // The paddle follows the pointer and the ball rides on it.
     mausweg();
-    const std::int64_t x = std::int64_t{X} - kHalfPaddle;
+    const std::int64_t x = std::int64_t{X} - kPaddleHalf;
     mausx = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, kPaddleMax));
     ballweg();
-    bally = Edition::kRestingLine;
-    ballx = mausx + kBallOffset;
+    bally = Edition.kRestingLine;
+    ballx = mausx + kBallOnPaddle;
     ballhin();
   }
   maushin();
@@ -50,8 +47,8 @@ bool Fenster1::feld_MouseDown(std::int32_t /*X*/, std::int32_t /*Y*/) {
   if (start == 1) {
     // The launch: the ball goes to the launch line and the tick starts.
     ballweg();
-    bally = Edition::kLaunchLine;
-    ballx = mausx + kBallOffset;
+    bally = Edition.kLaunchLine;
+    ballx = mausx + kBallOnPaddle;
     ballhin();
     start = 2;
     FindAs<fw::Timer>("Timer1").SetEnabled(true);
@@ -69,7 +66,7 @@ void Fenster1::neu_Action() {
   // The first ball comes into play; the other three wait in reserve, also
   // when the game before ended or was broken off with some of them gone.
   FindAs<fw::RectControl>("noch", ballzahl).SetVisible(false);
-  for (int i = 1; i < kReserveBalls; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
+  for (int i = 1; i < kBallsPerGame; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
   start = 1;
   FindAs<fw::Timer>("Timer1").SetEnabled(false);
 }
@@ -87,7 +84,7 @@ bool Fenster1::Event_KeyDown(const std::string& Key) {
 }
 
 void Fenster1::anfang() {
-  for (int i = 0; i < kReserveBalls; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
+  for (int i = 0; i < kBallsPerGame; ++i) FindAs<fw::RectControl>("noch", i).SetVisible(true);
   level = 0;
 }
 

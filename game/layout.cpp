@@ -9,14 +9,13 @@
 #include "app/app.h"
 #include "editions/edition.h"
 #include "game/fenster1.h"
+#include "game/rules.h"
 #include "resources/pictures.h"
 #include "widgets/knopf.h"
 
 namespace quarrix {
 
 namespace {
-
-constexpr fw::Color kFrameBrown = 0x663300;
 
 // --- Creation: make the control, name it and hand it to the window. ----------
 
@@ -103,8 +102,8 @@ void MakeRectangle1(Fenster1& w) {
   auto& c = w.FindAs<fw::Rectangle>("Rectangle1");
   c.Name = "Rectangle1";
   c.Index = fw::Control::kNoIndex;
-  Place(c, 10, 10, 620, Edition::kFieldFrameHeight);
-  const bool lock = Edition::kControlLocks;
+  Place(c, 10, 10, 620, Edition.kFieldFrameHeight);
+  const bool lock = Edition.kControlLocks;
   Locks(c, lock, lock, lock, lock);
   Shown(c);
   c.InitialParent = "";
@@ -120,8 +119,8 @@ void MakeFeld(Fenster1& w) {
   auto& c = w.FindAs<fw::Canvas>("feld");
   c.Name = "feld";
   c.Index = fw::Control::kNoIndex;
-  Place(c, 20, 20, Edition::kFieldWidth, Edition::kFieldHeight);
-  const bool lock = Edition::kControlLocks;
+  Place(c, kFieldLeft, kFieldTop, Edition.kFieldWidth, Edition.kFieldHeight);
+  const bool lock = Edition.kControlLocks;
   Locks(c, lock, lock, lock, lock);
   c.TabIndex = 0;
   Shown(c);
@@ -178,8 +177,8 @@ void MakeNeu(Fenster1& w) {
   auto& c = w.FindAs<Knopf>("neu");
   c.Name = "neu";
   c.Index = fw::Control::kNoIndex;
-  Place(c, 761, Edition::kNeuTop, 100, 40);
-  const bool lock = Edition::kControlLocks;
+  Place(c, 761, Edition.kNeuTop, 100, 40);
+  const bool lock = Edition.kControlLocks;
   Locks(c, lock, false, lock, lock);
   c.TabIndex = 2;
   Shown(c);
@@ -271,7 +270,7 @@ void MakeTimer1(Fenster1& w) {
   auto& c = w.FindAs<Fenster1_Timer1>("Timer1");
   c.Name = "Timer1";
   c.Mode = 2;
-  c.Period = Edition::kTimerPeriod;
+  c.Period = Edition.kTimerPeriod;
   c.ownerWindow = &w;
   Fenster1* win = &w;
   w.FindAs<Fenster1_Timer1>("Timer1").AddHandler(
@@ -311,18 +310,18 @@ void MakeKnopf1(Fenster1& w) {
 
 void Fenster1::Layout() {
   SetBackdrop(::Hintergrund2());
-  if constexpr (Edition::kMenuBar) MenuBar = ::MenuBar1();
+  if constexpr (Edition.kMenuBar) MenuBar = ::MenuBar1();
   Placement = 2;
-  Width = Edition::kWindowWidth;
-  Height = Edition::kWindowHeight;
-  MinWidth = Edition::kMinWidth;
-  MinHeight = Edition::kMinHeight;
-  MaxWidth = Edition::kMaxWidth;
-  MaxHeight = Edition::kMaxHeight;
-  Frame = Edition::kFrame;
+  Width = Edition.kWindowWidth;
+  Height = Edition.kWindowHeight;
+  MinWidth = Edition.kMinWidth;
+  MinHeight = Edition.kMinHeight;
+  MaxWidth = Edition.kMaxWidth;
+  MaxHeight = Edition.kMaxHeight;
+  Frame = Edition.kFrame;
   Composite = true;
   HasBackColor = false;
-  BackColor = Edition::kBackColor;
+  BackColor = Edition.kBackColor;
   Title = std::string("Quarrix") + std::string(10, ' ') + "2008" + " " + "http://quarrix.example/";
   Visible = true;
   FullScreen = false;

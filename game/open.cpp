@@ -5,13 +5,12 @@
 
 #include "editions/edition.h"
 #include "game/fenster1.h"
+#include "game/rules.h"
 #include "resources/pictures.h"
 
 namespace quarrix {
 
 namespace {
-
-constexpr fw::Color kFrameBrown = 0x663300;
 
 // A picture of the given size with `source` drawn at (0, 0) at its own size.
 std::shared_ptr<fw::Picture> PictureFrom(int width, int height,
@@ -25,21 +24,20 @@ std::shared_ptr<fw::Picture> PictureFrom(int width, int height,
 // A brick tile: the brick picture cut to 100x30 with a 1-px frame in frame brown.
 std::shared_ptr<fw::Picture> BrickTile(const std::shared_ptr<fw::Picture>& brick,
                                        const char* what) {
-  std::shared_ptr<fw::Picture> tile = PictureFrom(100, 30, brick, what);
+  std::shared_ptr<fw::Picture> tile = PictureFrom(kBrickWidth, kBrickHeight, brick, what);
   fw::Graphics& g = tile->Graphics();
   g.ForeColor = kFrameBrown;
-  g.DrawRect(0, 0, 100, 30);
+  g.DrawRect(0, 0, kBrickWidth, kBrickHeight);
   return tile;
 }
 
 // The paddle line: a constant, or (compact) the opening window's height less
 // a margin, read through the global accessor.
-template <class E>
 std::int32_t PaddleLine() {
-  if constexpr (E::kPaddleLineFromWindowHeight) {
-    return fw::NotNil(::Fenster1(), "window Fenster1").Height - E::kPaddleLineAboveBottom;
+  if constexpr (Edition.kPaddleLineFromWindowHeight) {
+    return fw::NotNil(::Fenster1(), "window Fenster1").Height - Edition.kPaddleLineAboveBottom;
   } else {
-    return E::kPaddleLine;
+    return Edition.kPaddleLine;
   }
 }
 
@@ -58,7 +56,7 @@ void Fenster1::Event_Open() {
   li1 = BrickTile(l1(), "picture li1");
 
   mausx = 200;
-  mausy = PaddleLine<Edition>();
+  mausy = PaddleLine();
   ballzahl = 0;
   start = 0;
 
@@ -67,9 +65,9 @@ void Fenster1::Event_Open() {
   s = -1;
   w = 0;
 
-  ball = PictureFrom(30, 30, ball2(), "picture ball");
+  ball = PictureFrom(kBallSize, kBallSize, ball2(), "picture ball");
   ball->Transparent = 1;
-  maus = PictureFrom(100, 25, maus2(), "picture maus");
+  maus = PictureFrom(kPaddleWidth, kPaddleHeight, maus2(), "picture maus");
   maus->Transparent = 1;
 
   z = 0;

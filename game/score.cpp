@@ -5,6 +5,7 @@
 
 #include "game/fenster1.h"
 #include "game/int32.h"
+#include "game/rules.h"
 #include "widgets/knopf.h"
 
 namespace quarrix {
@@ -12,10 +13,9 @@ namespace quarrix {
 namespace {
 
 constexpr std::int32_t kHighestShown = 9999;
-constexpr double kFieldPoints = 255.0;  // 5 x (20 + 15 + 10 + 5 + 1)
+constexpr double kFieldPoints = FieldPoints();
 constexpr std::int32_t kLevelUpAbove = 100;
 constexpr std::int32_t kBallTopAfterLevelUp = 500;
-constexpr std::int32_t kReserveBalls = 4;  // noch(0) .. noch(3)
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void Fenster1::Zahler(std::int32_t x) {
     steine();
     // After a game over the count of lost balls has run past the last reserve
     // ball; there is then none left to hide.
-    if (0 <= ballzahl && ballzahl < kReserveBalls) {
+    if (0 <= ballzahl && ballzahl < kBallsPerGame) {
       FindAs<fw::RectControl>("noch", ballzahl).SetVisible(false);
     }
     start = 1;
@@ -47,10 +47,7 @@ void Fenster1::Zahler(std::int32_t x) {
   }
 
   if (0 < x) {
-    fw::NotePlayer& player = FindAs<fw::NotePlayer>("NotePlayer1");
-    player.PlayNote(62, 0);
-    player.Instrument = 128;
-    player.PlayNote(62, 127);
+    Sound(*this, kScoreNote);
   }
 }
 

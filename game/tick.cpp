@@ -1,6 +1,7 @@
 // The game tick: Timer1's Action. Erases ball and paddle, moves the paddle to
 // the pointer, turns the ball at the field's edges, counts a lost ball, hands
 // the ball to the collision rules in their zones, moves it and draws both.
+// Every test reads what the tests before it in the same tick left.
 //
 // A tick left running after a game over moves the ball and counts lost balls
 // without bound, so every sum here is done in Int32 that wraps (AddWrap)
@@ -12,22 +13,16 @@
 #include "editions/edition.h"
 #include "game/fenster1.h"
 #include "game/int32.h"
+#include "game/rules.h"
 
 namespace quarrix {
 
 namespace {
 
-constexpr std::int32_t kPaddleOffset = 70;  // window x of the field (20) + half a paddle (50)
-constexpr std::int32_t kPaddleMax = 500;    // field width 600 - paddle width 100
-constexpr std::int32_t kTopEdge = 2;
-constexpr std::int32_t kRightEdge = 570;  // field width 600 - ball width 30
-constexpr std::int32_t kLeftEdge = 0;
-constexpr std::int32_t kBallsPerGame = 4;
+// The pointer's window x less this is the paddle's left x: the paddle's centre
+// comes under the pointer.
+constexpr std::int32_t kPaddleOffset = kFieldLeft + kPaddleHalf;
 constexpr std::int32_t kStepAfterLostBall = -4;
-constexpr std::int32_t kBrickZoneEnd = 175;
-constexpr std::int32_t kObstacleZoneTop = 400;
-constexpr std::int32_t kObstacleZoneBottom = 425;
-constexpr std::int32_t kBallSize = 30;
 
 // -v in wrapping Int32: the negation of the smallest Int32 is itself.
 constexpr std::int32_t NegWrap(std::int32_t v) {
@@ -43,40 +38,33 @@ constexpr std::int32_t CountOn(std::int32_t n) {
 }  // namespace
 
 void Fenster1::Timer1_Action() {
-  // 1-2. Erase ball and paddle.
+  // Erase ball and paddle at their old places.
   ballweg();
   mausweg();
 
-  // 3. The paddle follows the global pointer, wherever it is.
+  // The paddle follows the global pointer, wherever it is.
   const std::int64_t pointer =
       std::int64_t{fw::System::MouseX()} - std::int64_t{::Fenster1()->Left()} - kPaddleOffset;
   mausx = static_cast<std::int32_t>(std::clamp<std::int64_t>(pointer, 0, kPaddleMax));
 
-  auto edge_note = [this] {
-    auto& player = FindAs<fw::NotePlayer>("NotePlayer1");
-    player.PlayNote(60, 0);
-    player.Instrument = 14;
-    player.PlayNote(60, 127);
-  };
-
-  // 4. Top edge: the ball turns down with step 2.
+  // Top edge: the ball turns down, whatever its step was.
   if (AddWrap(bally, s) < kTopEdge) {
-    s = 2;
-    edge_note();
+    s = kTurnDownStep;
+    Sound(*this, kEdgeNote);
   }
-  // 5. Right edge.
+  // Right edge.
   if (AddWrap(ballx, w) > kRightEdge) {
     w = NegWrap(w);
-    edge_note();
+    Sound(*this, kEdgeNote);
   }
-  // 6. Left edge, with w as the right edge left it.
+  // Left edge, with w as the right edge left it.
   if (AddWrap(ballx, w) < kLeftEdge) {
     w = NegWrap(w);
-    edge_note();
+    Sound(*this, kEdgeNote);
   }
 
-  // 7. Bottom line: a lost ball.
-  if (AddWrap(bally, s) > Edition::kBottomLine) {
+  // Bottom line: a lost ball.
+  if (AddWrap(bally, s) > Edition.kBottomLine) {
     ballzahl = CountOn(ballzahl);
     if (ballzahl < kBallsPerGame) {
       // The next ball comes into play: its reserve ball goes.
@@ -92,27 +80,28 @@ void Fenster1::Timer1_Action() {
       FindAs<fw::Timer>("Timer1").SetEnabled(false);
       level = 0;
     }
-    auto& player = FindAs<fw::NotePlayer>("NotePlayer1");
-    player.PlayNote(50, 0);
-    player.Instrument = 14;
-    player.PlayNote(50, 127);
+    Sound(*this, kLostBallNote);
   }
 
-  // 8. Brick zone.
+  // Brick zone.
   if (bally < kBrickZoneEnd) auswertung();
-  // 9. Obstacle zone; bally is read again after a possible level-up.
-  if (level > 0 && bally < kObstacleZoneBottom && kObstacleZoneTop < bally) auswertung();
-  // 10. Paddle band: a falling ball whose bottom is at the paddle.
+  // Obstacle zone, strictly inside the obstacle band; the level is read after
+  // a game over may have reset it, and bally after a level-up in the brick
+  // zone may have moved the ball out of this zone.
+  if (!ObstacleLefts(level).empty() && bally < kObstacleBandBottom && kObstacleTop < bally) {
+    auswertung();
+  }
+  // Paddle band: a falling ball whose bottom is at the paddle.
   if (s > 0 &&
-      vonbis(AddWrap(bally, kBallSize), Edition::kPaddleBandTop, Edition::kPaddleBandBottom)) {
+      vonbis(AddWrap(bally, kBallSize), Edition.kPaddleBandTop, Edition.kPaddleBandBottom)) {
     auswertung_maus();
   }
 
-  // 11. Move the ball by its steps.
+  // Move the ball by its steps.
   bally = AddWrap(bally, s);
   ballx = AddWrap(ballx, w);
 
-  // 12. Draw ball and paddle at their new places.
+  // Draw ball and paddle at their new places.
   ballhin();
   maushin();
 }

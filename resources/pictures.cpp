@@ -66,7 +66,7 @@ std::shared_ptr<fw::Picture> FromResourceFile(PictureSlot& slot) {
 
 std::shared_ptr<fw::Picture> Load(PictureSlot& slot) {
   if (slot.pic) return slot.pic;
-  if constexpr (quarrix::Edition::kPicturesFromResourceFile) {
+  if constexpr (quarrix::Edition.kPicturesFromResourceFile) {
     return FromResourceFile(slot);
   } else {
     return FromResourcesFolder(slot);

@@ -224,7 +224,7 @@ class ProbeBackend : public fw::Backend {
     Queue(fw::InputEvent::Kind::MouseDown, x, y);
     Queue(fw::InputEvent::Kind::MouseUp, x, y);
   }
-  void ClickNeu() { Click(811, Edition::kNeuTop + 20); }
+  void ClickNeu() { Click(811, Edition.kNeuTop + 20); }
   // Onto the field (the ball rides on the paddle there), then the launching click.
   void Launch() {
     const int x = kFieldLeft + 250 + 10 * (state_.relaunches % 10);
@@ -347,15 +347,15 @@ class ProbeBackend : public fw::Backend {
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 int Report(const ProbeState& st, int status) {
-  const char* edition = Edition::kMenuBar ? "full" : "compact";
+  const char* edition = Edition.kMenuBar ? "full" : "compact";
   std::printf("sdl_probe: %s edition (%s) on the SDL backend, DISPLAY=%s\n", edition,
-              Edition::kProgramName, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(none)");
+              Edition.kProgramName, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(none)");
   if (st.gave_up || !st.played) {
     std::printf("  the game could not be started (no frame or no launch); exit status %d\n",
                 status);
     return 1;
   }
-  const int period = st.period_ms > 0 ? st.period_ms : Edition::kTimerPeriod;
+  const int period = st.period_ms > 0 ? st.period_ms : Edition.kTimerPeriod;
   const double nominal = 1000.0 / period;
   const double run_s = Seconds(st.end_us - st.launch_us);
 

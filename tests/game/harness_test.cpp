@@ -29,12 +29,12 @@ TEST(Harness, AdvanceRunsTheTickOncePerPeriodAtTheVirtualTimeItIsDue) {
   });
   const std::int64_t t0 = h.Backend().NowMicros();
   h.Key(" ");  // starts the tick
-  h.Advance(10 * Edition::kTimerPeriod - 1);
+  h.Advance(10 * Edition.kTimerPeriod - 1);
   ASSERT_EQ(fired.size(), 9u);
   for (std::size_t i = 0; i < fired.size(); ++i) {
-    EXPECT_EQ(fired[i], t0 + std::int64_t(i + 1) * Edition::kTimerPeriod * 1000);
+    EXPECT_EQ(fired[i], t0 + std::int64_t(i + 1) * Edition.kTimerPeriod * 1000);
   }
-  EXPECT_EQ(h.Backend().NowMicros(), t0 + (10 * Edition::kTimerPeriod - 1) * 1000);
+  EXPECT_EQ(h.Backend().NowMicros(), t0 + (10 * Edition.kTimerPeriod - 1) * 1000);
   h.Advance(1);
   EXPECT_EQ(fired.size(), 10u);
 }

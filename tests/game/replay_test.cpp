@@ -142,7 +142,7 @@ class Replay : public ::testing::Test {
   // One game tick with the pointer placed for `paddle` first.
   void Tick(Paddle paddle) {
     PlacePointer(paddle);
-    h.Advance(Edition::kTimerPeriod);
+    h.Advance(Edition.kTimerPeriod);
   }
 
   // Ticks until `done` holds; false if it does not within `max_ticks`.
@@ -276,8 +276,8 @@ class Replay : public ::testing::Test {
   // The next tick tests the paddle: the ball falls with its bottom in the band.
   bool PaddleTickNext() {
     const auto& win = h.W();
-    return win.s > 0 && Edition::kPaddleBandTop <= win.bally + 30 &&
-           win.bally + 30 <= Edition::kPaddleBandBottom;
+    return win.s > 0 && Edition.kPaddleBandTop <= win.bally + 30 &&
+           win.bally + 30 <= Edition.kPaddleBandBottom;
   }
 
   // How far left of the ball's centre the paddle's middle goes for the side

@@ -57,7 +57,7 @@ std::vector<std::uint8_t> FilteredResourceFile(const BundleOptions& options) {
 TestBundle::TestBundle(const BundleOptions& options) : root_(UniqueTempDir()) {
   fs::path contents = root_ / "Quarrix.app" / "Contents";
   fs::create_directories(contents / "MacOS");
-  executable_ = contents / "MacOS" / Edition::kProgramName;
+  executable_ = contents / "MacOS" / Edition.kProgramName;
   std::ofstream(executable_) << "";
   if (!options.resources_folder) return;
   fs::path res = contents / "Resources";
@@ -67,7 +67,7 @@ TestBundle::TestBundle(const BundleOptions& options) : root_(UniqueTempDir()) {
   }
   if (options.resource_file) {
     auto bytes = FilteredResourceFile(options);
-    std::ofstream out(res / (std::string(Edition::kProgramName) + ".rsrc"), std::ios::binary);
+    std::ofstream out(res / (std::string(Edition.kProgramName) + ".rsrc"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
@@ -106,7 +106,7 @@ void Harness::Start(const fs::path& executable) {
   // The program's own start: the full edition's start-up runs from the
   // runtime's start-up callback in the loop's first pass, the compact
   // edition's before the loop. Unlike _Main, an exception reaches the test.
-  if constexpr (Edition::kStartupCallback) {
+  if constexpr (Edition.kStartupCallback) {
     runtime_->Initialise(_Startup);
   } else {
     RunStartupSteps();
