@@ -16,6 +16,7 @@
 //  - cursors: the standard arrow, none for a blank cursor, colour cursors;
 //  - the pointer's screen position (asked of the X server under X11);
 //  - notes through FluidSynth (note_synth.h);
+//  - pictures decoded with SDL_image (backends/decoder/);
 //  - error reports in a message box, the executable's real path.
 //
 // Environment:
@@ -28,8 +29,8 @@
 
 namespace fw {
 
-// Starts SDL's video. Without a display it prints one line on stderr and ends
-// the process with status 2.
+// Starts SDL's video and registers the picture decoder. Without a display it prints one line on
+// stderr and ends the process with status 2.
 std::unique_ptr<Backend> MakeSdlBackend();
 
 }  // namespace fw
