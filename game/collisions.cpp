@@ -6,7 +6,7 @@
 
 #include "editions/edition.h"
 #include "game/fenster1.h"
-#include "game/int32.h"
+#include "widgets/int32.h"
 
 namespace quarrix {
 

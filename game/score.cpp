@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/fenster1.h"
-#include "game/int32.h"
+#include "widgets/int32.h"
 #include "widgets/knopf.h"
 
 namespace quarrix {

@@ -11,7 +11,7 @@
 
 #include "editions/edition.h"
 #include "game/fenster1.h"
-#include "game/int32.h"
+#include "widgets/int32.h"
 
 namespace quarrix {
 
