@@ -1,9 +1,11 @@
 // The full edition's menu bar: "Ablage" with the quit item and "Bearbeiten"
 // with the standard editing items. No entry has a handler of the program's.
+#include "app/menubar1.h"
+
 #include <memory>
 #include <string>
 
-#include "app/app.h"
+#include "framework/exceptions.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The program's frame: the main routine, the start-up steps, the default
 // window and the finalisation after the event loop has returned.
+#include "app/startup.h"
+
 #include <exception>
 #include <memory>
 
 #include "app/app.h"
+#include "app/menubar1.h"
 #include "editions/edition.h"
 #include "framework/program.h"
 #include "game/fenster1.h"

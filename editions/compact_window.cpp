@@ -3,8 +3,6 @@
 // window's top edge at screen y 20.
 #include "game/fenster1.h"
 
-#if QUARRIX_COMPACT
-
 namespace quarrix {
 
 void Fenster1::Knopf1_Action() { fw::Quit(0); }
@@ -18,5 +16,3 @@ void Fenster1::Event_Paint(fw::Graphics&) {
 }
 
 }  // namespace quarrix
-
-#endif

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/fenster1.h"
-#include "game/int32.h"
 #include "game/rules.h"
+#include "widgets/int32.h"
 
 namespace quarrix {
 

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/app.h"
+#include "app/menubar1.h"
 #include "editions/edition.h"
 #include "game/fenster1.h"
+#include "game/fenster1_zahl.h"
 #include "game/rules.h"
 #include "resources/pictures.h"
 #include "widgets/knopf.h"

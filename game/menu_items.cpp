@@ -4,8 +4,6 @@
 
 #include "game/fenster1.h"
 
-#if !QUARRIX_COMPACT
-
 namespace quarrix {
 
 namespace {
@@ -39,5 +37,3 @@ fw::QuitMenuItem* Fenster1::FileQuit() {
 }
 
 }  // namespace quarrix
-
-#endif

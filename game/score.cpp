@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/fenster1.h"
-#include "game/int32.h"
 #include "game/rules.h"
+#include "widgets/int32.h"
 #include "widgets/knopf.h"
 
 namespace quarrix {

@@ -12,8 +12,8 @@
 
 #include "editions/edition.h"
 #include "game/fenster1.h"
-#include "game/int32.h"
 #include "game/rules.h"
+#include "widgets/int32.h"
 
 namespace quarrix {
 

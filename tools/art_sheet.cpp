@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
 #include "framework/folder_item.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "framework/picture_decoder.h"
 
 namespace {
 
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: art_sheet <artdir> <out.png>\n");
     return 2;
   }
+  fw::SetPictureDecoder(fw::DecodeWithSdlImage);
   const char* names[] = {
       "ball2.bmp", "hintergrund.jpg", "Hintergrund2.jpg", "hinternis.bmp", "m1",    "maus2.bmp",
       "b1.bmp",    "e1.bmp",          "g1.bmp",           "l1.bmp",        "r1.bmp"};

@@ -4,7 +4,7 @@
 //
 // Drawing is done with Cairo; the files are written with SDL (BMP) and
 // SDL_image (JPEG, PNG). Every file is decoded again with the game's own
-// decoder before the tool reports success.
+// decoder (the backends') before the tool reports success.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
 #include "framework/backends/sdl/sdl_handles.h"
 #include "framework/cairo_handles.h"
 #include "framework/mouse_cursor.h"
@@ -510,6 +511,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_art <outdir>\n");
     return 2;
   }
+  fw::SetPictureDecoder(fw::DecodeWithSdlImage);
   const std::filesystem::path outdir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(outdir, ec);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/int32.h"
 #include "resources/pictures.h"
+#include "widgets/int32.h"
 
 namespace quarrix {
 

@@ -78,10 +78,4 @@ namespace quarrix {
 // at x +- 1 and y +- 1 stay representable.
 fw::Point CaptionPosition(std::int32_t w, std::int32_t h, std::int32_t text_height,
                           double text_width);
-
-// The score digits' class: a Knopf that keeps all of its operations.
-class Fenster1_zahl : public Knopf {
- public:
-  explicit Fenster1_zahl(std::int32_t index) { Index = index; }
-};
 }  // namespace quarrix

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
 #include "framework/picture.h"
 #include "framework/picture_decoder.h"
 #include "picture_test_support.h"
@@ -157,6 +159,14 @@ TEST(DecodePicture, RefusesJunkAndHeadersClaimingHugePictures) {
     }
     EXPECT_EQ(fw::DecodePicture(bad.data(), bad.size()), nullptr) << c.what;
   }
+}
+
+// Without a decoder every picture would come out nil, far from the cause.
+TEST(DecodePicture, WithNoDecoderRegisteredIsAnErrorNotANilPicture) {
+  std::vector<std::uint8_t> bmp = quarrix_test::EncodeBmp(*Swatch());
+  fw::SetPictureDecoder(nullptr);
+  EXPECT_THROW(fw::DecodePicture(bmp.data(), bmp.size()), std::logic_error);
+  fw::SetPictureDecoder(fw::DecodeWithSdlImage);
 }
 
 }  // namespace

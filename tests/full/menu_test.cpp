@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "app/menubar1.h"
 #include "framework/framework.h"
 #include "harness/harness.h"
 

@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
 #include "framework/mouse_cursor.h"
 #include "framework/picture.h"
+#include "framework/picture_decoder.h"
 #include "framework/resource_fork.h"
+
+// The pictures are decoded as the programs decode them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fw::SetPictureDecoder(fw::DecodeWithSdlImage);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto fork = fw::ResourceFork::FromBytes(std::vector<std::uint8_t>(data, data + size));

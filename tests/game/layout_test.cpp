@@ -9,9 +9,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/app.h"
+#include "app/menubar1.h"
 #include "framework/framework.h"
 #include "game/edition_numbers.h"
+#include "game/fenster1_zahl.h"
 #include "harness/harness.h"
 #include "resources/pictures.h"
 #include "widgets/knopf.h"

@@ -6,7 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/app.h"
+#include "app/menubar1.h"
+#include "app/startup.h"
 #include "editions/edition.h"
 #include "framework/program.h"
 #include "resources/pictures.h"

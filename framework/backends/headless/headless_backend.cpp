@@ -5,14 +5,19 @@
 //  - one virtual window position, moved by MoveWindow (which reports a Moved
 //    event like a window system would);
 //  - the global pointer follows injected pointer events;
-//  - notes and error reports go to logs the test reads.
+//  - notes and error reports go to logs the test reads;
+//  - pictures: the SDL backend's decoder, so tests see the pixels the game shows.
 #include "framework/backends/headless/headless_backend.h"
 
 #include <stdexcept>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
+#include "framework/picture_decoder.h"
 #include "framework/window.h"
 
 namespace fw {
+
+HeadlessBackend::HeadlessBackend() { SetPictureDecoder(DecodeWithSdlImage); }
 
 std::optional<InputEvent> HeadlessBackend::WaitEvent(std::optional<std::int64_t> deadline_us) {
   if (!queue_.empty()) {

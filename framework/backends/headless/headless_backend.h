@@ -7,7 +7,8 @@
 //    event also moves the global pointer to the same place on the screen;
 //  - a virtual window position (first window at screen (100, 50));
 //  - a log of every note played (instrument, note, velocity);
-//  - a log of reported errors instead of a message box.
+//  - a log of reported errors instead of a message box;
+//  - pictures decoded with the SDL backend's decoder (backends/decoder/).
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -26,6 +27,9 @@ class HeadlessBackend : public Backend {
     int velocity;
     bool operator==(const Note&) const = default;
   };
+
+  // Registers the picture decoder.
+  HeadlessBackend();
 
   std::int64_t NowMicros() override { return now_us_; }
   // Pops the next queued event; with none queued, moves the clock to the

@@ -14,12 +14,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "framework/backends/decoder/sdl_image_decoder.h"
 #include "framework/backends/sdl/note_synth.h"
 #include "framework/backends/sdl/sdl_handles.h"
 #include "framework/backends/sdl/x11_pointer.h"
 #include "framework/menu.h"
 #include "framework/menu_strip.h"
 #include "framework/mouse_cursor.h"
+#include "framework/picture_decoder.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -515,6 +517,7 @@ std::unique_ptr<Backend> MakeSdlBackend() {
                  program_invocation_short_name);
     std::exit(2);
   }
+  SetPictureDecoder(DecodeWithSdlImage);
   return std::make_unique<SdlBackend>();
 }
 

@@ -20,6 +20,7 @@
 //    X server (XQueryPointer) outside them, and SDL's global mouse state
 //    where there is no X11 window;
 //  - notes through FluidSynth (note_synth.h);
+//  - pictures decoded with SDL_image (backends/decoder/);
 //  - error reports in a message box, the executable's real path.
 //
 // Environment:
@@ -32,8 +33,8 @@
 
 namespace fw {
 
-// Starts SDL's video. Without a display it prints one line on stderr and ends
-// the process with status 2.
+// Starts SDL's video and registers the picture decoder. Without a display it prints one line on
+// stderr and ends the process with status 2.
 std::unique_ptr<Backend> MakeSdlBackend();
 
 }  // namespace fw
