@@ -69,7 +69,7 @@ void Knopf::Event_MouseUp(std::int32_t, std::int32_t) {
   std::shared_ptr<fw::Picture> face = hintergrund();
   g.DrawPicture(&fw::NotNil(face, "face picture of " + Name), 0, 0);
   textbau(kHoverColor);
-  RaiseEvent<void, fw::Control&>("Action", *this);
+  RaiseEvent(Action, *this);
 }
 
 // Press: the shape in black with the caption in red; the release comes back
@@ -84,13 +84,13 @@ bool Knopf::Event_MouseDown(std::int32_t, std::int32_t) {
 
 void Knopf::Event_MouseExit() {
   Refresh(true);
-  RaiseEvent<void, fw::Control&>("ex", *this);
+  RaiseEvent(ex, *this);
 }
 
 // Hover: only the caption again, in green, over whatever shows.
 void Knopf::Event_MouseEnter() {
   textbau(kHoverColor);
-  RaiseEvent<void, fw::Control&>("enter", *this);
+  RaiseEvent(enter, *this);
 }
 
 void Knopf::Event_Open() {}

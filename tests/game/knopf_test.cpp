@@ -31,6 +31,12 @@ std::string Hex(fw::Color c) {
   return buf;
 }
 
+// The button's events hand the control to their handler; a handler without it
+// (a timer's) does not bind.
+static_assert(fw::CanBind<Knopf::Action, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<Knopf::Action, void (*)()>);
+static_assert(!fw::CanBind<Knopf::enter, void (*)(int, int)>);
+
 // Counts the events a button raises.
 struct Raised {
   int action = 0;
@@ -56,15 +62,12 @@ class KnopfTest : public ::testing::Test {
   }
 
   void Listen(Knopf& k, Raised& raised, std::function<void()> on_action = {}) {
-    k.AddHandler<void, fw::Control&>(
-        "Action", std::function<void(fw::Control&)>([&raised, on_action](fw::Control&) {
-          ++raised.action;
-          if (on_action) on_action();
-        }));
-    k.AddHandler<void, fw::Control&>(
-        "enter", std::function<void(fw::Control&)>([&raised](fw::Control&) { ++raised.enter; }));
-    k.AddHandler<void, fw::Control&>(
-        "ex", std::function<void(fw::Control&)>([&raised](fw::Control&) { ++raised.ex; }));
+    k.AddHandler(Knopf::Action, [&raised, on_action](fw::Control&) {
+      ++raised.action;
+      if (on_action) on_action();
+    });
+    k.AddHandler(Knopf::enter, [&raised](fw::Control&) { ++raised.enter; });
+    k.AddHandler(Knopf::ex, [&raised](fw::Control&) { ++raised.ex; });
   }
 
   // The frame buffer straight away, also from inside an event handler.
@@ -327,7 +330,7 @@ TEST_F(KnopfTest, ScoreDigitsShowTheLooksAndTheirActionDoesNothing) {
     SCOPED_TRACE("zahl(" + std::to_string(i) + ")");
     auto* digit = dynamic_cast<Knopf*>(h.W().FindControl("zahl", i));
     ASSERT_NE(digit, nullptr);
-    EXPECT_FALSE(digit->HasHandler("Action"));
+    EXPECT_FALSE(digit->HasHandler(Knopf::Action));
     digit->Text = "8";
     digit->Refresh(true);
     h.Update();
