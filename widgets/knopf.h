@@ -72,6 +72,11 @@ class Knopf : public fw::Canvas {
   void MouseDrag(int x, int y) override { Event_MouseDrag(x, y); }
   void MouseUp(int x, int y) override { Event_MouseUp(x, y); }
   void Paint(fw::Graphics& g) override { Event_Paint(g); }
+
+ private:
+  // The last face hintergrund built and what it was built from.
+  struct FaceCache;
+  std::shared_ptr<FaceCache> face_cache_;
 };
 
 }  // namespace quarrix
