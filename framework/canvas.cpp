@@ -25,7 +25,7 @@ fw::Graphics& Canvas::Graphics() {
   return *graphics_;
 }
 
-void Canvas::Paint(fw::Graphics& g) { RaiseEvent<void, fw::Graphics&>("Paint", g); }
+void Canvas::Paint(fw::Graphics& g) { RaiseEvent(fw::Paint, g); }
 
 void Canvas::DrawControl(fw::Graphics& g, const Rect&) {
   if (backdrop_) g.DrawPicture(backdrop_.get(), 0, 0);

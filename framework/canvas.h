@@ -12,6 +12,9 @@ namespace fw {
 class Picture;
 class Graphics;
 
+// Raised at every repaint of a canvas, after its backdrop, with its surface.
+inline constexpr Event<void(Graphics& g)> Paint{"Paint"};
+
 class Canvas : public RectControl {
  public:
   Canvas();
@@ -29,7 +32,7 @@ class Canvas : public RectControl {
   fw::Graphics& Graphics();
 
   // Paint: raised after the backdrop at every repaint; the default raises the
-  // instance's "Paint" handler with the surface.
+  // instance's Paint handler with the surface.
   virtual void Paint(fw::Graphics& g);
 
   void DrawControl(fw::Graphics& g, const Rect& clip) override;

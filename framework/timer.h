@@ -10,6 +10,9 @@
 
 namespace fw {
 
+// A timer's event, raised once per period.
+inline constexpr Event<void()> Action{"Action"};
+
 class Timer : public Control {
  public:
   Timer();
@@ -22,8 +25,8 @@ class Timer : public Control {
   // Enabling starts a fresh period from now; disabling stops the next Action.
   void SetEnabled(bool enabled);
 
-  // The Action event; the default raises the instance's "Action" handler.
-  virtual void Action() { RaiseEvent("Action"); }
+  // The Action event; the default raises the instance's Action handler.
+  virtual void Action() { RaiseEvent(fw::Action); }
 
   // Event loop side.
   std::int64_t DueMicros() const { return due_us_; }

@@ -2,7 +2,6 @@
 // setting, the bindings of the control events to the window's methods, and
 // the legend tiles' frame.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -129,12 +128,10 @@ void MakeFeld(Fenster1& w) {
   c.InitialParent = "Rectangle1";
   Fenster1* win = &w;
   auto& f = w.FindAs<fw::Canvas>("feld");
-  f.AddHandler("MouseEnter", std::function<void()>([win] { win->feld_MouseEnter(); }));
-  f.AddHandler("MouseExit", std::function<void()>([win] { win->feld_MouseExit(); }));
-  f.AddHandler("MouseMove",
-               std::function<void(int, int)>([win](int x, int y) { win->feld_MouseMove(x, y); }));
-  f.AddHandler("MouseDown", std::function<bool(int, int)>(
-                                [win](int x, int y) { return win->feld_MouseDown(x, y); }));
+  f.AddHandler(fw::MouseEnter, [win] { win->feld_MouseEnter(); });
+  f.AddHandler(fw::MouseExit, [win] { win->feld_MouseExit(); });
+  f.AddHandler(fw::MouseMove, [win](int x, int y) { win->feld_MouseMove(x, y); });
+  f.AddHandler(fw::MouseDown, [win](int x, int y) { return win->feld_MouseDown(x, y); });
 }
 
 void MakeGroupBox(Fenster1& w, const char* name, int left, int top, int width, int height,
@@ -187,8 +184,7 @@ void MakeNeu(Fenster1& w) {
   c.InitialParent = "";
   Look(c, {kFrameBrown, 10, "NEU", 0xFFFFFF, true, 24});
   Fenster1* win = &w;
-  w.FindAs<Knopf>("neu").AddHandler(
-      "Action", std::function<void(fw::Control&)>([win](fw::Control&) { win->neu_Action(); }));
+  w.FindAs<Knopf>("neu").AddHandler(Knopf::Action, [win](fw::Control&) { win->neu_Action(); });
 }
 
 void MakeZahl(Fenster1& w, int i) {
@@ -223,8 +219,7 @@ void MakeSt(Fenster1& w, int i) {
   CanvasSettings(c);
   c.InitialParent = "GroupBox1";
   Fenster1* win = &w;
-  w.FindAs<fw::Canvas>("st", i).AddHandler(
-      "Paint", std::function<void(fw::Graphics&)>([win](fw::Graphics& g) { win->st_Paint(g); }));
+  w.FindAs<fw::Canvas>("st", i).AddHandler(fw::Paint, [win](fw::Graphics& g) { win->st_Paint(g); });
 }
 
 void MakeStaticText1(Fenster1& w, int i) {
@@ -274,8 +269,7 @@ void MakeTimer1(Fenster1& w) {
   c.Period = Edition.kTimerPeriod;
   c.ownerWindow = &w;
   Fenster1* win = &w;
-  w.FindAs<Fenster1_Timer1>("Timer1").AddHandler(
-      "Action", std::function<void()>([win] { win->Timer1_Action(); }));
+  w.FindAs<Fenster1_Timer1>("Timer1").AddHandler(fw::Action, [win] { win->Timer1_Action(); });
 }
 
 void MakeNotePlayer1(Fenster1& w) {
@@ -302,8 +296,8 @@ void MakeKnopf1(Fenster1& w) {
   c.InitialParent = "";
   Look(c, {0xFF3300, 0, "X", 0x993300, false, 0});
   Fenster1* win = &w;
-  w.FindAs<Knopf>("Knopf1").AddHandler(
-      "Action", std::function<void(fw::Control&)>([win](fw::Control&) { win->Knopf1_Action(); }));
+  w.FindAs<Knopf>("Knopf1").AddHandler(Knopf::Action,
+                                       [win](fw::Control&) { win->Knopf1_Action(); });
 }
 #endif
 

@@ -44,6 +44,46 @@ fw::Picture& NewLayer(std::shared_ptr<fw::Picture>& holder, std::int32_t w, std:
   return fw::NotNil(holder, "new picture");
 }
 
+// Everything of the button's a face depends on, besides m1.
+struct FaceLook {
+  std::int32_t w, h, radius;
+  bool links, rechts;
+  fw::Color farbe, back;  // back: the window's colour
+  bool operator==(const FaceLook&) const = default;
+};
+
+// The face: the shape in white on the window's colour, Farbe laid over it
+// through `mask` (m1 at the face's size: black shows Farbe, white leaves the
+// white), and a black outline.
+std::shared_ptr<fw::Picture> BuildFace(const FaceLook& look, const fw::Picture& mask) {
+  const std::int32_t w = look.w;
+  const std::int32_t h = look.h;
+  const Shape shape = ShapeOf(w, h, look.radius, look.links, look.rechts);
+
+  std::shared_ptr<fw::Picture> colour;
+  fw::Graphics& cg = NewLayer(colour, w, h).Graphics();
+  cg.ForeColor = look.back;
+  cg.FillRect(0, 0, w, h);
+  cg.ForeColor = look.farbe;
+  FillShape(cg, shape);
+  fw::NotNil(colour->Mask(true), "mask of the face").Graphics().DrawPicture(&mask, 0, 0);
+
+  std::shared_ptr<fw::Picture> base;
+  fw::Graphics& bg = NewLayer(base, w, h).Graphics();
+  bg.ForeColor = look.back;
+  bg.FillRect(0, 0, w, h);
+  bg.ForeColor = kWhite;
+  FillShape(bg, shape);
+  bg.DrawPicture(colour, 0, 0);
+  bg.ForeColor = kBlack;
+  bg.DrawRoundRect(shape.x, shape.y, shape.w, shape.h, shape.arc, shape.arc);
+  if (look.links != look.rechts) {
+    const std::int32_t edge = look.links ? Clamped(std::int64_t{w} - 1) : 0;
+    bg.DrawLine(edge, 0, edge, h);
+  }
+  return base;
+}
+
 }  // namespace
 
 fw::Point CaptionPosition(std::int32_t w, std::int32_t h, std::int32_t text_height,
@@ -69,7 +109,7 @@ void Knopf::Event_MouseUp(std::int32_t, std::int32_t) {
   std::shared_ptr<fw::Picture> face = hintergrund();
   g.DrawPicture(&fw::NotNil(face, "face picture of " + Name), 0, 0);
   textbau(kHoverColor);
-  RaiseEvent<void, fw::Control&>("Action", *this);
+  RaiseEvent(Action, *this);
 }
 
 // Press: the shape in black with the caption in red; the release comes back
@@ -84,13 +124,13 @@ bool Knopf::Event_MouseDown(std::int32_t, std::int32_t) {
 
 void Knopf::Event_MouseExit() {
   Refresh(true);
-  RaiseEvent<void, fw::Control&>("ex", *this);
+  RaiseEvent(ex, *this);
 }
 
 // Hover: only the caption again, in green, over whatever shows.
 void Knopf::Event_MouseEnter() {
   textbau(kHoverColor);
-  RaiseEvent<void, fw::Control&>("enter", *this);
+  RaiseEvent(enter, *this);
 }
 
 void Knopf::Event_Open() {}
@@ -105,40 +145,62 @@ void Knopf::Event_Paint(fw::Graphics&) {
   iconbau(Textfarbe);
 }
 
-// The face: the shape in white on the window's colour, Farbe laid over it
-// through a mask made from m1 (black shows Farbe, white leaves the white),
-// and a black outline.
+// The face is the same picture for the same inputs, so the last one built is
+// kept with everything it was built from: the size, the shape, Farbe, the
+// window's colour and m1 (the picture itself and its version). m1 scaled to
+// the size, the slow part, is kept on its own for a face of a new colour. A
+// picture drawn into since it was kept is built again.
+struct Knopf::FaceCache {
+  struct MaskInputs {
+    const fw::Picture* m1;
+    unsigned long long m1_version;
+    int m1_transparent;
+    const fw::Picture* m1_mask;
+    std::int32_t w, h;
+    bool operator==(const MaskInputs&) const = default;
+  };
+
+  std::shared_ptr<fw::Picture> m1;  // held so that its address keeps naming it
+  MaskInputs mask_inputs{};
+  std::shared_ptr<fw::Picture> mask_owner;  // m1 scaled, as the mask of this picture
+  unsigned long long mask_version = 0;
+  FaceLook face_inputs{};
+  std::shared_ptr<fw::Picture> face;
+  unsigned long long face_version = 0;
+};
+
+// The face (see BuildFace), built again only when one of its inputs changed.
 std::shared_ptr<fw::Picture> Knopf::hintergrund() {
   const std::int32_t w = Width;
   const std::int32_t h = Height;
-  const Shape shape = ShapeOf(w, h, Radius, links, rechts);
-
-  std::shared_ptr<fw::Picture> colour;
-  fw::Graphics& cg = NewLayer(colour, w, h).Graphics();
-  cg.ForeColor = fw::NotNil(Window(), "window of " + Name).BackColor;
-  cg.FillRect(0, 0, w, h);
-  cg.ForeColor = Farbe;
-  FillShape(cg, shape);
-
-  fw::Picture& mask = fw::NotNil(colour->Mask(true), "mask of the face");
+  const fw::Color back = fw::NotNil(Window(), "window of " + Name).BackColor;
   std::shared_ptr<fw::Picture> grey = ::m1();
   const fw::Picture& m1_picture = fw::NotNil(grey, "picture m1");
-  mask.Graphics().DrawPicture(grey, 0, 0, w, h, 0, 0, m1_picture.Width(), m1_picture.Height());
+  if (!face_cache_) face_cache_ = std::make_shared<FaceCache>();
+  FaceCache& cache = *face_cache_;
 
-  std::shared_ptr<fw::Picture> base;
-  fw::Graphics& bg = NewLayer(base, w, h).Graphics();
-  bg.ForeColor = fw::NotNil(Window(), "window of " + Name).BackColor;
-  bg.FillRect(0, 0, w, h);
-  bg.ForeColor = kWhite;
-  FillShape(bg, shape);
-  bg.DrawPicture(colour, 0, 0);
-  bg.ForeColor = kBlack;
-  bg.DrawRoundRect(shape.x, shape.y, shape.w, shape.h, shape.arc, shape.arc);
-  if (links != rechts) {
-    const std::int32_t edge = links ? Clamped(std::int64_t{w} - 1) : 0;
-    bg.DrawLine(edge, 0, edge, h);
+  const FaceCache::MaskInputs mask_inputs{
+      grey.get(), m1_picture.Version(), m1_picture.Transparent, m1_picture.Mask(), w, h};
+  bool new_mask = false;
+  if (!cache.mask_owner || !(cache.mask_inputs == mask_inputs) ||
+      cache.mask_owner->Mask()->Version() != cache.mask_version) {
+    // A fresh mask, black, with m1 drawn over it at the face's size.
+    fw::Picture& scaled =
+        fw::NotNil(NewLayer(cache.mask_owner, w, h).Mask(true), "mask of the face");
+    scaled.Graphics().DrawPicture(grey, 0, 0, w, h, 0, 0, m1_picture.Width(), m1_picture.Height());
+    cache.m1 = grey;
+    cache.mask_inputs = mask_inputs;
+    cache.mask_version = scaled.Version();
+    new_mask = true;
   }
-  return base;
+  const FaceLook face_inputs{w, h, Radius, links, rechts, Farbe, back};
+  if (new_mask || !cache.face || !(cache.face_inputs == face_inputs) ||
+      cache.face->Version() != cache.face_version) {
+    cache.face = BuildFace(face_inputs, *cache.mask_owner->Mask());
+    cache.face_inputs = face_inputs;
+    cache.face_version = cache.face->Version();
+  }
+  return cache.face;
 }
 
 // The caption, centred, after its six-copy dark outline when Textschatten is

@@ -2,8 +2,9 @@
 // Knopf: the game's own push button, a canvas that paints its shaded face, a
 // centred caption with a dark outline and an optional icon, and answers the
 // mouse with looks of its own drawn straight onto the control. It raises the
-// events Action (released after a press on it), enter and ex by name on the
-// instance, with the control as the only argument (signature void(fw::Control&)).
+// events Action (released after a press on it), enter and ex on the instance,
+// with the control as the only argument; their keys are Knopf::Action,
+// Knopf::enter and Knopf::ex.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ namespace quarrix {
 
 class Knopf : public fw::Canvas {
  public:
+  // Its own events.
+  static constexpr fw::Event<void(fw::Control&)> Action{"Action"};
+  static constexpr fw::Event<void(fw::Control&)> enter{"enter"};
+  static constexpr fw::Event<void(fw::Control&)> ex{"ex"};
+
   // Properties, in declaration order.
   fw::Color Farbe = 0x000000;
   std::int32_t Radius = 0;
@@ -66,6 +72,11 @@ class Knopf : public fw::Canvas {
   void MouseDrag(int x, int y) override { Event_MouseDrag(x, y); }
   void MouseUp(int x, int y) override { Event_MouseUp(x, y); }
   void Paint(fw::Graphics& g) override { Event_Paint(g); }
+
+ private:
+  // The last face hintergrund built and what it was built from.
+  struct FaceCache;
+  std::shared_ptr<FaceCache> face_cache_;
 };
 
 }  // namespace quarrix

@@ -62,11 +62,11 @@ TEST_F(EventLoopTest, QuitInATimerActionEndsTheLoopBeforeTheNextHandler) {
     t->Period = 5;
     t->SetEnabled(true);
   }
-  first.AddHandler("Action", std::function<void()>([&] {
-                     log.push_back("first");
-                     if (runtime().NowMicros() >= 15'000) fw::Quit(0);
-                   }));
-  second.AddHandler("Action", std::function<void()>([&] { log.push_back("second"); }));
+  first.AddHandler(fw::Action, [&] {
+    log.push_back("first");
+    if (runtime().NowMicros() >= 15'000) fw::Quit(0);
+  });
+  second.AddHandler(fw::Action, [&] { log.push_back("second"); });
 
   runtime().RunEventLoop();
 
@@ -79,10 +79,10 @@ TEST_F(EventLoopTest, AnExceptionInATimerActionIsReportedAndTheProgramEndsWithOn
   Open(std::make_unique<HookWindow>());
   fw::Timer timer;
   timer.Period = 3;
-  timer.AddHandler("Action", std::function<void()>([] {
-                     fw::Quit(0);  // a quit code does not hide the failure
-                     throw fw::NilObjectException("picture r1");
-                   }));
+  timer.AddHandler(fw::Action, [] {
+    fw::Quit(0);  // a quit code does not hide the failure
+    throw fw::NilObjectException("picture r1");
+  });
   timer.SetEnabled(true);
 
   testing::internal::CaptureStderr();

@@ -128,15 +128,29 @@ TEST_F(PointerTest, PointerEventsFromTheLoopReachTheWindowInContentCoordinates) 
             (std::vector<std::string>{"a enter", "a move 10,10", "a down 10,10", "a up 11,12"}));
 }
 
+// A handler binds only when it takes the event's arguments and gives its
+// result: the event's key holds the signature, so a wrong one does not compile.
+constexpr auto kNoArguments = [] {};
+constexpr auto kPoint = [](int, int) {};
+constexpr auto kPointAnswered = [](int, int) { return true; };
+static_assert(fw::CanBind<fw::MouseDown, decltype(kPointAnswered)>);
+static_assert(!fw::CanBind<fw::MouseDown, decltype(kPoint)>, "MouseDown gives a result");
+static_assert(!fw::CanBind<fw::MouseDown, decltype(kNoArguments)>);
+static_assert(fw::CanBind<fw::MouseMove, decltype(kPoint)>);
+static_assert(!fw::CanBind<fw::MouseEnter, decltype(kPoint)>);
+static_assert(fw::CanBind<fw::Action, decltype(kNoArguments)>);
+static_assert(!fw::CanBind<fw::Action, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<fw::Paint, decltype(kNoArguments)>);
+
 TEST_F(PointerTest, HandlersBoundByNameReceiveTheArgumentsAndGiveTheResult) {
   fw::Canvas canvas;
   canvas.Width = canvas.Height = 10;
   int seen_x = -1, seen_y = -1;
-  canvas.AddHandler("MouseDown", std::function<bool(int, int)>([&](int x, int y) {
-                      seen_x = x;
-                      seen_y = y;
-                      return true;
-                    }));
+  canvas.AddHandler(fw::MouseDown, [&](int x, int y) {
+    seen_x = x;
+    seen_y = y;
+    return true;
+  });
   EXPECT_TRUE(canvas.MouseDown(3, 4));
   EXPECT_EQ(seen_x, 3);
   EXPECT_EQ(seen_y, 4);

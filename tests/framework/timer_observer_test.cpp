@@ -31,7 +31,7 @@ TEST_F(TimerObserverTest, TheObserverSeesEachActionOfEachTimerAtTheClockItFiredA
   fw::Timer off;  // never enabled: never seen
   off.Period = 1;
   int actions = 0;
-  fast.AddHandler("Action", std::function<void()>([&] { ++actions; }));
+  fast.AddHandler(fw::Action, [&] { ++actions; });
   fast.SetEnabled(true);
   slow.SetEnabled(true);
   Observe();

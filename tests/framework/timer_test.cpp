@@ -14,7 +14,7 @@ class TimerTest : public HeadlessTest {
       timer->Name = "Timer1";
       timer->Period = period;
       timer->Mode = mode;
-      timer->AddHandler("Action", std::function<void()>([this] { ++fired; }));
+      timer->AddHandler(fw::Action, [this] { ++fired; });
       w.AddControl(std::move(timer));
     };
     auto& w = Open(std::move(window));
@@ -58,10 +58,10 @@ TEST_F(TimerTest, ASingleModeTimerFiresOnceAndSwitchesItselfOff) {
 
 TEST_F(TimerTest, ATimerThatSwitchesItselfOffInItsActionStaysOff) {
   fw::Timer& timer = MakeTimer(4);
-  timer.AddHandler("Action", std::function<void()>([&] {
-                     ++fired;
-                     timer.SetEnabled(false);
-                   }));
+  timer.AddHandler(fw::Action, [&] {
+    ++fired;
+    timer.SetEnabled(false);
+  });
   timer.SetEnabled(true);
   RunUntilMs(40);
   EXPECT_EQ(fired, 1);

@@ -111,10 +111,10 @@ TEST_F(RepaintTest, AHiddenControlShowsTheWindowBehindIt) {
 }
 
 TEST_F(RepaintTest, PaintRaisesTheCanvasHandlerOverTheBackdrop) {
-  canvas->AddHandler("Paint", std::function<void(fw::Graphics&)>([](fw::Graphics& g) {
-                       g.ForeColor = kGreen;
-                       g.DrawRect(0, 0, g.Width(), g.Height());
-                     }));
+  canvas->AddHandler(fw::Paint, [](fw::Graphics& g) {
+    g.ForeColor = kGreen;
+    g.DrawRect(0, 0, g.Width(), g.Height());
+  });
   canvas->Refresh();
   runtime().UpdateWindows(true);
   EXPECT_TRUE(PixelIs(Frame(), 10, 10, kGreen));

@@ -14,6 +14,7 @@
 #include "framework/framework.h"
 #include "game/edition_numbers.h"
 #include "harness/harness.h"
+#include "resources/pictures.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ std::string Hex(fw::Color c) {
   return buf;
 }
 
+// The button's events hand the control to their handler; a handler without it
+// (a timer's) does not bind.
+static_assert(fw::CanBind<Knopf::Action, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<Knopf::Action, void (*)()>);
+static_assert(!fw::CanBind<Knopf::enter, void (*)(int, int)>);
+
 // Counts the events a button raises.
 struct Raised {
   int action = 0;
@@ -42,8 +49,10 @@ struct Raised {
 
 class KnopfTest : public ::testing::Test {
  protected:
-  // A button of the test's own, on the side panel, over whatever lies there.
-  Knopf& Add(const std::string& name, int left, int top, int width = 100, int height = 40) {
+  // A button of the test's own, on the side panel, over whatever lies there;
+  // `look` runs before its first paint.
+  Knopf& Add(const std::string& name, int left, int top, int width = 100, int height = 40,
+             const std::function<void(Knopf&)>& look = {}) {
     auto knopf = std::make_unique<Knopf>();
     knopf->Name = name;
     knopf->Left = left;
@@ -52,21 +61,19 @@ class KnopfTest : public ::testing::Test {
     knopf->Height = height;
     knopf->Farbe = kFaceColour;
     knopf->Textfarbe = kCaptionColour;
+    if (look) look(*knopf);
     Knopf& added = h.W().AddControl(std::move(knopf));
     h.Update();
     return added;
   }
 
   void Listen(Knopf& k, Raised& raised, std::function<void()> on_action = {}) {
-    k.AddHandler<void, fw::Control&>(
-        "Action", std::function<void(fw::Control&)>([&raised, on_action](fw::Control&) {
-          ++raised.action;
-          if (on_action) on_action();
-        }));
-    k.AddHandler<void, fw::Control&>(
-        "enter", std::function<void(fw::Control&)>([&raised](fw::Control&) { ++raised.enter; }));
-    k.AddHandler<void, fw::Control&>(
-        "ex", std::function<void(fw::Control&)>([&raised](fw::Control&) { ++raised.ex; }));
+    k.AddHandler(Knopf::Action, [&raised, on_action](fw::Control&) {
+      ++raised.action;
+      if (on_action) on_action();
+    });
+    k.AddHandler(Knopf::enter, [&raised](fw::Control&) { ++raised.enter; });
+    k.AddHandler(Knopf::ex, [&raised](fw::Control&) { ++raised.ex; });
   }
 
   // The frame buffer straight away, also from inside an event handler.
@@ -86,6 +93,22 @@ class KnopfTest : public ::testing::Test {
     for (int y = 0; y < k.Height; ++y)
       for (int x = 0; x < k.Width; ++x) n += At(k, x, y) == c ? 1 : 0;
     return n;
+  }
+
+  // Pixel for pixel the same on both buttons; else the first difference.
+  ::testing::AssertionResult SameLook(const Knopf& a, const Knopf& b) {
+    if (a.Width != b.Width || a.Height != b.Height) {
+      return ::testing::AssertionFailure() << "the buttons differ in size";
+    }
+    for (int y = 0; y < a.Height; ++y) {
+      for (int x = 0; x < a.Width; ++x) {
+        if (At(a, x, y) == At(b, x, y)) continue;
+        return ::testing::AssertionFailure()
+               << "at (" << x << ", " << y << "): " << a.Name << " " << Hex(At(a, x, y)) << ", "
+               << b.Name << " " << Hex(At(b, x, y));
+      }
+    }
+    return ::testing::AssertionSuccess();
   }
 
   void Caption(Knopf& k, const std::string& text) {
@@ -203,12 +226,54 @@ TEST_F(KnopfTest, BothSidesSetDrawsTheSameFaceAsNeither) {
   both.links = both.rechts = true;
   both.Refresh(true);
   h.Update();
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 100; ++x) {
-      ASSERT_EQ(At(neither, x, y), At(both, x, y))
-          << "at (" << x << ", " << y << "): neither " << Hex(At(neither, x, y)) << ", both "
-          << Hex(At(both, x, y));
-    }
+  EXPECT_TRUE(SameLook(neither, both));
+}
+
+// A button keeps the face it built while nothing it is built from changes;
+// after any change it must show what a button that never showed the old look
+// shows.
+TEST_F(KnopfTest, AFaceRepaintedAfterAChangeOfAnyOfItsInputsIsTheFreshOne) {
+  struct Change {
+    const char* what;
+    bool of_the_button;  // otherwise it holds for the fresh button too
+    std::function<void(Knopf&)> apply;
+  };
+  const Change changes[] = {
+      {"Farbe", true, [](Knopf& k) { k.Farbe = 0xCC3333; }},
+      {"Radius", true, [](Knopf& k) { k.Radius = 4; }},
+      {"links", true, [](Knopf& k) { k.links = true; }},
+      {"rechts", true, [](Knopf& k) { k.rechts = true; }},
+      {"Width", true, [](Knopf& k) { k.Width = 70; }},
+      {"Height", true, [](Knopf& k) { k.Height = 30; }},
+      {"the window's colour", false, [](Knopf& k) { k.Window()->BackColor = 0x336699; }},
+      {"m1 drawn into", false,
+       [](Knopf&) {
+         fw::Graphics& g = fw::NotNil(m1(), "m1").Graphics();
+         g.ForeColor = 0x808080;
+         g.FillRect(0, 0, 40, 40);
+       }},
+  };
+  const auto look = [](Knopf& k) {
+    k.Radius = 10;  // the window's colour shows at the corners
+    k.Text = "7";
+    k.Size = 24;
+  };
+  int i = 0;
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    // Two columns of four pairs, clear of the score digits.
+    static constexpr int kTops[] = {60, 155, 250, 430};
+    const int left = 660 + 120 * (i % 2), top = kTops[i / 2];
+    ++i;
+    Knopf& shown = Add(std::string("shown ") + c.what, left, top, 100, 40, look);
+    c.apply(shown);
+    shown.Refresh(true);
+    h.Update();
+    Knopf& fresh = Add(std::string("fresh ") + c.what, left, top + 45, 100, 40, [&](Knopf& k) {
+      look(k);
+      if (c.of_the_button) c.apply(k);
+    });
+    EXPECT_TRUE(SameLook(shown, fresh));
   }
 }
 
@@ -327,7 +392,7 @@ TEST_F(KnopfTest, ScoreDigitsShowTheLooksAndTheirActionDoesNothing) {
     SCOPED_TRACE("zahl(" + std::to_string(i) + ")");
     auto* digit = dynamic_cast<Knopf*>(h.W().FindControl("zahl", i));
     ASSERT_NE(digit, nullptr);
-    EXPECT_FALSE(digit->HasHandler("Action"));
+    EXPECT_FALSE(digit->HasHandler(Knopf::Action));
     digit->Text = "8";
     digit->Refresh(true);
     h.Update();

@@ -394,16 +394,6 @@ TEST_F(Layout, OnlyTheTabledEventsAreBound) {
   }
 }
 
-TEST_F(Layout, TheFieldsBindingsTakeTheArgumentsTheCanvasRaises) {
-  auto& feld = W().FindAs<fw::Canvas>("feld");
-  EXPECT_NO_THROW(feld.RaiseEvent("MouseEnter"));
-  EXPECT_EQ(W().MouseCursor(), leerCursor()) << "MouseEnter did not reach the window";
-  EXPECT_NO_THROW((feld.RaiseEvent<void, int, int>("MouseMove", 100, 200)));
-  EXPECT_NO_THROW((feld.RaiseEvent<bool, int, int>("MouseDown", 100, 200)));
-  EXPECT_NO_THROW(feld.RaiseEvent("MouseExit"));
-  EXPECT_NE(W().MouseCursor(), leerCursor()) << "MouseExit did not reach the window";
-}
-
 // The tile's 1-px frame in frame brown, checked along all four edges.
 void ExpectFrame(Harness& h, const fw::RectControl& tile) {
   const int l = tile.Left, t = tile.Top;
