@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "framework/backends/sdl/sdl_handles.h"
 #include "framework/picture.h"
 
 namespace fw {
@@ -18,10 +19,7 @@ namespace {
 constexpr long long kMaxSide = 16384;
 constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using sdl::SurfacePtr;
 
 std::uint32_t Le32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
