@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xtrace
-  clang libclang-rt-14-dev file
+  clang clang-format libclang-rt-14-dev file
 )
 
 missing=()
