@@ -17,15 +17,15 @@ class MouseCursor;
 
 struct InputEvent {
   enum class Kind {
-    MouseMove,   // x, y in the window's content coordinates
-    MouseDown,   // left button
+    MouseMove,  // x, y in the window's content coordinates
+    MouseDown,  // left button
     MouseUp,
-    Key,         // text: the key's character (" " for space); command: Ctrl/Super held
-    CloseWindow, // the window's close box
-    MenuChosen,  // menu: the item chosen on the window's menu bar
-    Expose,      // the window needs a full repaint (shown, uncovered or moved)
-    Moved,       // the window's position changed to (x, y) on the screen
-    Quit,        // the system asks the application to quit
+    Key,          // text: the key's character (" " for space); command: Ctrl/Super held
+    CloseWindow,  // the window's close box
+    MenuChosen,   // menu: the item chosen on the window's menu bar
+    Expose,       // the window needs a full repaint (shown, uncovered or moved)
+    Moved,        // the window's position changed to (x, y) on the screen
+    Quit,         // the system asks the application to quit
   };
   Kind kind = Kind::MouseMove;
   Window* window = nullptr;

@@ -69,8 +69,7 @@ class Graphics {
   // ignored: the text is never wrapped nor squeezed, it runs at its full width
   // and is clipped at the surface's edge. The game draws only one-line button
   // captions, with wrap_width 0 and condense false, which is exactly that.
-  void DrawString(const std::string& text, int x, int y, int wrap_width = 0,
-                  bool condense = false);
+  void DrawString(const std::string& text, int x, int y, int wrap_width = 0, bool condense = false);
 
   // Narrows drawing to `clip` (surface coordinates) until ResetClip; a window
   // uses it while it repaints part of a canvas.

@@ -126,8 +126,8 @@ class Window {
   std::shared_ptr<Picture> backdrop_;
   std::shared_ptr<fw::MouseCursor> cursor_;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::vector<Rect> dirty_;    // to repaint
-  std::vector<Rect> drawn_;    // to present
+  std::vector<Rect> dirty_;  // to repaint
+  std::vector<Rect> drawn_;  // to present
   bool paint_event_due_ = false;
   bool open_ = false;
   Point position_{};

@@ -15,7 +15,7 @@ namespace quarrix {
 
 class Fenster1 : public fw::Window {
  public:
-  Fenster1();   // object set-up: creates the five brick rows
+  Fenster1();  // object set-up: creates the five brick rows
   ~Fenster1() override;
 
   // Properties, in declaration order.
@@ -46,21 +46,21 @@ class Fenster1 : public fw::Window {
   std::int32_t qq = 0;
 
   // Methods, in the order of the class's virtual operations.
-  void Layout() override;                       // game/layout.cpp
-  void CreateControls() override;               // game/layout.cpp
-  virtual void _CreateControls0();              // game/layout.cpp
-  virtual void feld_MouseEnter();               // game/input.cpp
-  virtual void feld_MouseExit();                // game/input.cpp
+  void Layout() override;           // game/layout.cpp
+  void CreateControls() override;   // game/layout.cpp
+  virtual void _CreateControls0();  // game/layout.cpp
+  virtual void feld_MouseEnter();   // game/input.cpp
+  virtual void feld_MouseExit();    // game/input.cpp
   virtual void feld_MouseMove(std::int32_t X, std::int32_t Y);
   virtual bool feld_MouseDown(std::int32_t X, std::int32_t Y);
-  virtual void neu_Action();                    // game/input.cpp
-  virtual void st_Paint(fw::Graphics& g);       // game/layout.cpp
-  virtual void Timer1_Action();                 // game/tick.cpp
+  virtual void neu_Action();               // game/input.cpp
+  virtual void st_Paint(fw::Graphics& g);  // game/layout.cpp
+  virtual void Timer1_Action();            // game/tick.cpp
 #if QUARRIX_COMPACT
-  virtual void Knopf1_Action();                 // editions/compact_window.cpp
-  void AddMenuHandlers(fw::Window& w) override; // editions/compact_window.cpp
+  virtual void Knopf1_Action();                  // editions/compact_window.cpp
+  void AddMenuHandlers(fw::Window& w) override;  // editions/compact_window.cpp
 #else
-  virtual fw::MenuItem* EditMenu();             // game/menu_items.cpp
+  virtual fw::MenuItem* EditMenu();  // game/menu_items.cpp
   virtual fw::MenuItem* EditSelectAll();
   virtual fw::MenuItem* UntitledMenu0();
   virtual fw::MenuItem* EditClear();
@@ -72,23 +72,23 @@ class Fenster1 : public fw::Window {
   virtual fw::MenuItem* FileMenu();
   virtual fw::QuitMenuItem* FileQuit();
 #endif
-  void Event_Close() override;                  // app/startup.cpp
-  void Event_Open() override;                   // game/open.cpp
+  void Event_Close() override;                          // app/startup.cpp
+  void Event_Open() override;                           // game/open.cpp
   bool Event_KeyDown(const std::string& Key) override;  // game/input.cpp
 #if QUARRIX_COMPACT
-  void Event_Paint(fw::Graphics& g) override;   // editions/compact_window.cpp
+  void Event_Paint(fw::Graphics& g) override;  // editions/compact_window.cpp
 #endif
-  virtual void Zahler(std::int32_t x);          // game/score.cpp
+  virtual void Zahler(std::int32_t x);                                    // game/score.cpp
   virtual bool vonbis(std::int32_t v, std::int32_t lo, std::int32_t hi);  // game/collisions.cpp
-  virtual void zeigen();                        // game/field.cpp
+  virtual void zeigen();                                                  // game/field.cpp
   virtual void steine();
   virtual void ballweg();
   virtual void ballhin();
   virtual void mausweg();
   virtual void maushin();
-  virtual void auswertung();                    // game/collisions.cpp
+  virtual void auswertung();  // game/collisions.cpp
   virtual void auswertung_maus();
-  virtual void anfang();                        // game/input.cpp
+  virtual void anfang();  // game/input.cpp
 
   // Controls are found by name (and index) at every use.
   fw::Control& Find(const std::string& name) const;

@@ -1,11 +1,11 @@
 // SDL2 backend — see sdl_backend.h for what it implements.
 #include "framework/backends/sdl/sdl_backend.h"
 
-#include <cerrno>  // program_invocation_short_name
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>  // program_invocation_short_name
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
