@@ -5,11 +5,12 @@
 #include "framework/picture_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "framework/picture.h"
+#include "framework/picture_prefetch.h"
+#include "framework/sdl_image_loader.h"
 
 namespace fw {
 
@@ -142,14 +143,17 @@ bool DecodeInto(SDL_Surface& loaded, std::uint32_t* out) {
 
 std::shared_ptr<Picture> DecodePicture(const std::uint8_t* data, std::size_t size) {
   if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  if (auto prefetched = TakePrefetchedPicture(data, size)) return prefetched;
   long long w = 0, h = 0;
   Format format = Sniff(data, size, w, h);
   if (format == Format::None || !SizeAcceptable(w, h)) return nullptr;
   const char* type = format == Format::Bmp ? "BMP" : format == Format::Png ? "PNG" : "JPG";
 
+  const auto load_typed = SdlImageLoadTyped();
+  if (!load_typed) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return nullptr;
-  SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));
+  SurfacePtr loaded(load_typed(rw, 1, type));
   if (!loaded) return nullptr;
   if (!SizeAcceptable(loaded->w, loaded->h)) return nullptr;
   if (SDL_MUSTLOCK(loaded.get()) && SDL_LockSurface(loaded.get()) != 0) return nullptr;

@@ -19,6 +19,7 @@
 #include "framework/menu.h"
 #include "framework/menu_strip.h"
 #include "framework/mouse_cursor.h"
+#include "framework/picture_prefetch.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -68,6 +69,13 @@ void CopyToSurface(SDL_Surface* surface, const PixelBuffer& src, Rect src_rect, 
 }
 
 SDL_Rect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+std::optional<std::filesystem::path> OwnExecutable() {
+  std::error_code error;
+  auto path = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return path;
+}
 
 // The character a key press stands for ("" for none). Letters come in lower
 // case with a command key and follow Shift otherwise.
@@ -139,12 +147,7 @@ class SdlBackend : public Backend {
     synth_->Play(instrument, note, velocity);
   }
   void ShowError(const std::string& title, const std::string& text) override;
-  std::optional<std::filesystem::path> ExecutablePath() override {
-    std::error_code error;
-    auto path = std::filesystem::canonical("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    return path;
-  }
+  std::optional<std::filesystem::path> ExecutablePath() override { return OwnExecutable(); }
   std::int64_t PresentIntervalMicros() const override { return 16000; }
 
  private:
@@ -512,6 +515,8 @@ bool DisplayFound() {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
+  // The pictures are decoded on a thread while SDL starts its video.
+  if (auto exe = OwnExecutable()) StartPicturePrefetch(*exe);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
