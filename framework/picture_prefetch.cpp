@@ -66,111 +66,105 @@ std::vector<Bytes> BundlePictures(const std::filesystem::path& executable) {
   return pictures;
 }
 
-class Prefetch {
- public:
-  ~Prefetch() {
-    if (worker_.joinable()) worker_.join();
-  }
+}  // namespace
 
-  void Start(const std::filesystem::path& executable) {
-    if (started_.exchange(true)) return;
-    worker_ = std::thread([this, executable] { Run(executable); });
-  }
-
-  std::shared_ptr<Picture> Take(const std::uint8_t* data, std::size_t size) {
-    if (on_prefetch_thread || !started_.load()) return nullptr;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return listed_; });
-    for (;;) {
-      auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->bytes.size() == size && std::memcmp(e->bytes.data(), data, size) == 0;
-      });
-      if (it == entries_.end()) {
-        changed_.wait(lock, [&] { return !running_; });
-        return nullptr;
-      }
-      if ((*it)->done) {
-        auto picture = std::move((*it)->picture);
-        entries_.erase(it);
-        return picture;
-      }
-      changed_.wait(lock);
-    }
-  }
-
- private:
-  struct Entry {
-    Bytes bytes;
-    std::shared_ptr<Picture> picture;
-    bool done = false;
-  };
-
-  void Run(const std::filesystem::path& executable) {
-    on_prefetch_thread = true;
-    std::vector<Bytes> pictures;
-    try {
-      pictures = BundlePictures(executable);
-    } catch (...) {
-      pictures.clear();  // nothing prefetched: every picture is decoded at first use
-    }
-    std::vector<std::shared_ptr<Entry>> todo;
-    {
-      std::lock_guard lock(mutex_);
-      for (auto& bytes : pictures) {
-        // Pictures with the same bytes (a file and its copy in the resource
-        // file) are decoded once.
-        if (std::any_of(entries_.begin(), entries_.end(),
-                        [&](const auto& e) { return e->bytes == bytes; }))
-          continue;
-        auto entry = std::make_shared<Entry>();
-        entry->bytes = std::move(bytes);
-        entries_.push_back(entry);
-        todo.push_back(entry);
-      }
-      listed_ = true;
-    }
-    changed_.notify_all();
-    for (const auto& entry : todo) {
-      std::shared_ptr<Picture> picture;
-      try {
-        picture = DecodePicture(entry->bytes.data(), entry->bytes.size());
-      } catch (...) {
-        picture = nullptr;  // decoded again, and failing again, at first use
-      }
-      {
-        std::lock_guard lock(mutex_);
-        entry->picture = std::move(picture);
-        entry->done = true;
-      }
-      changed_.notify_all();
-    }
-    {
-      std::lock_guard lock(mutex_);
-      running_ = false;
-    }
-    changed_.notify_all();
-  }
-
-  std::atomic<bool> started_{false};
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool listed_ = false;  // entries_ holds every picture the prefetch will decode
-  bool running_ = true;  // the thread still decodes
-  std::vector<std::shared_ptr<Entry>> entries_;
-  std::thread worker_;
+struct PicturePrefetch::Entry {
+  Bytes bytes;
+  std::shared_ptr<Picture> picture;
+  bool done = false;
 };
 
-Prefetch& Store() {
-  static Prefetch store;
-  return store;
+PicturePrefetch::PicturePrefetch(const std::filesystem::path& executable)
+    : worker_([this, executable] { Run(executable); }) {}
+
+PicturePrefetch::~PicturePrefetch() {
+  if (worker_.joinable()) worker_.join();
 }
+
+std::shared_ptr<Picture> PicturePrefetch::Take(const std::uint8_t* data, std::size_t size) {
+  if (on_prefetch_thread) return nullptr;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return listed_; });
+  for (;;) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+      return e->bytes.size() == size && std::memcmp(e->bytes.data(), data, size) == 0;
+    });
+    if (it == entries_.end()) {
+      changed_.wait(lock, [&] { return !running_; });
+      return nullptr;
+    }
+    if ((*it)->done) {
+      auto picture = std::move((*it)->picture);
+      entries_.erase(it);
+      return picture;
+    }
+    changed_.wait(lock);
+  }
+}
+
+void PicturePrefetch::Run(const std::filesystem::path& executable) {
+  on_prefetch_thread = true;
+  std::vector<Bytes> pictures;
+  try {
+    pictures = BundlePictures(executable);
+  } catch (...) {
+    pictures.clear();  // nothing prefetched: every picture is decoded at first use
+  }
+  std::vector<std::shared_ptr<Entry>> todo;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& bytes : pictures) {
+      // Pictures with the same bytes (a file and its copy in the resource
+      // file) are decoded once.
+      if (std::any_of(entries_.begin(), entries_.end(),
+                      [&](const auto& e) { return e->bytes == bytes; }))
+        continue;
+      auto entry = std::make_shared<Entry>();
+      entry->bytes = std::move(bytes);
+      entries_.push_back(entry);
+      todo.push_back(entry);
+    }
+    listed_ = true;
+  }
+  changed_.notify_all();
+  for (const auto& entry : todo) {
+    std::shared_ptr<Picture> picture;
+    try {
+      picture = DecodePicture(entry->bytes.data(), entry->bytes.size());
+    } catch (...) {
+      picture = nullptr;  // decoded again, and failing again, at first use
+    }
+    {
+      std::lock_guard lock(mutex_);
+      entry->picture = std::move(picture);
+      entry->done = true;
+    }
+    changed_.notify_all();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+  }
+  changed_.notify_all();
+}
+
+namespace {
+
+std::atomic<PicturePrefetch*> process_prefetch{nullptr};
 
 }  // namespace
 
-void StartPicturePrefetch(const std::filesystem::path& executable) { Store().Start(executable); }
+void StartPicturePrefetch(const std::filesystem::path& executable) {
+  static std::once_flag once;
+  std::call_once(once, [&] {
+    static PicturePrefetch prefetch(executable);
+    process_prefetch = &prefetch;
+  });
+}
 
 std::shared_ptr<Picture> TakePrefetchedPicture(const std::uint8_t* data, std::size_t size) {
-  return Store().Take(data, size);
+  PicturePrefetch* prefetch = process_prefetch.load();
+  return prefetch ? prefetch->Take(data, size) : nullptr;
 }
 
 }  // namespace fw

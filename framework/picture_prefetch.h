@@ -13,23 +13,51 @@
 // The pictures of a bundle: every file of <bundle>/Contents/Resources, and
 // the picture entries of the program's resource file there
 // (<bundle>/Contents/MacOS/<name> -> Contents/Resources/<name>.rsrc).
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace fw {
 
 class Picture;
 
-// Starts the prefetch for the program at `executable` (once; later calls do
-// nothing). The thread ends by itself and is joined at exit.
+class PicturePrefetch {
+ public:
+  // Starts reading and decoding the pictures of the bundle `executable` is in.
+  explicit PicturePrefetch(const std::filesystem::path& executable);
+  ~PicturePrefetch();  // waits for the thread
+  PicturePrefetch(const PicturePrefetch&) = delete;
+  PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+  // The picture prefetched from exactly these bytes, taken out of the store;
+  // nullptr when there is none. Waits while the prefetch still lists or
+  // decodes them, and, for bytes it does not hold, until it is done, so that
+  // no decode runs beside it. nullptr at once on the prefetch's own thread.
+  std::shared_ptr<Picture> Take(const std::uint8_t* data, std::size_t size);
+
+ private:
+  struct Entry;
+  void Run(const std::filesystem::path& executable);
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool listed_ = false;  // entries_ holds every picture the prefetch will decode
+  bool running_ = true;  // the thread still decodes
+  std::vector<std::shared_ptr<Entry>> entries_;
+  std::thread worker_;
+};
+
+// The process's prefetch, started once (later calls do nothing); its thread
+// ends by itself and is joined at exit.
 void StartPicturePrefetch(const std::filesystem::path& executable);
 
-// The picture prefetched from exactly these bytes, taken out of the store;
-// nullptr when there is none. Waits while the prefetch still lists or decodes
-// them, and, for bytes it does not hold, until it is done, so that no decode
-// runs beside it. Called by DecodePicture before it decodes.
+// Take() of the process's prefetch; nullptr when none was started. Called by
+// DecodePicture before it decodes.
 std::shared_ptr<Picture> TakePrefetchedPicture(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fw
