@@ -5,10 +5,12 @@
 // with SDL_UpdateWindowSurfaceRects), then exits.
 //
 // It prints, each on a line of its own, the CLOCK_MONOTONIC times at which
-// main() began and the frame was shown, as bench/probe/first_frame.cpp reads
-// them:
+// main() began and the frame was shown, and the CPU time the main thread had
+// taken by then (loading the libraries included), as
+// bench/probe/first_frame.cpp reads them:
 //   main-monotonic-ns <n>
 //   first-frame-monotonic-ns <n>
+//   first-frame-thread-cpu-ns <n>
 #include <SDL.h>
 #include <time.h>
 
@@ -19,16 +21,16 @@ namespace {
 constexpr int kWidth = 900;
 constexpr int kHeight = 940 + 22;  // content and menu strip
 
-long long MonotonicNs() {
+long long ClockNs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
 }  // namespace
 
 int main(int, char**) {
-  const long long main_ns = MonotonicNs();
+  const long long main_ns = ClockNs(CLOCK_MONOTONIC);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -51,8 +53,10 @@ int main(int, char**) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const SDL_Rect all{0, 0, surface->w, surface->h};
     if (SDL_UpdateWindowSurfaceRects(window, &all, 1) == 0) {
-      const long long frame_ns = MonotonicNs();
+      const long long frame_ns = ClockNs(CLOCK_MONOTONIC);
+      const long long cpu_ns = ClockNs(CLOCK_THREAD_CPUTIME_ID);
       std::printf("main-monotonic-ns %lld\nfirst-frame-monotonic-ns %lld\n", main_ns, frame_ns);
+      std::printf("first-frame-thread-cpu-ns %lld\n", cpu_ns);
       std::printf("bare_sdl: first frame %.1f ms after main() began\n", (frame_ns - main_ns) / 1e6);
       status = 0;
     }

@@ -4,10 +4,12 @@
 // CLOCK_MONOTONIC times the program reports on lines of their own:
 //   main-monotonic-ns <n>          when its main() began (optional)
 //   first-frame-monotonic-ns <n>   when its first frame was shown
+//   first-frame-thread-cpu-ns <n>  its main thread's CPU time by then (optional)
 // Runs the programs in turn, the round repeated, so that a change in the
 // machine's load touches them all alike; prints min / median / max of each
-// (spawn to main(), spawn to first frame, and the CPU the whole run took,
-// which a loaded machine disturbs less) and the ratio of the medians to the
+// (spawn to main(), spawn to first frame, the main thread's CPU time to the
+// first frame and the CPU the whole run took; a loaded machine disturbs the
+// CPU times less than the wall clock) and the ratio of the medians to the
 // first program's, the floor.
 //
 // Usage: first_frame <runs> <floor command> <command>...
@@ -40,14 +42,15 @@ long long MonotonicNs() {
 
 struct Program {
   std::vector<std::string> words;
-  std::vector<double> main_ms;   // spawn to main()
-  std::vector<double> frame_ms;  // spawn to first frame
-  std::vector<double> cpu_ms;    // user + system CPU of the whole run
+  std::vector<double> main_ms;    // spawn to main()
+  std::vector<double> frame_ms;   // spawn to first frame
+  std::vector<double> thread_ms;  // main thread's CPU time to the first frame
+  std::vector<double> cpu_ms;     // user + system CPU of the whole run
   int failures = 0;
 };
 
 struct Run {
-  std::optional<double> main_ms, frame_ms;
+  std::optional<double> main_ms, frame_ms, thread_ms;
   double cpu_ms = 0;
 };
 
@@ -97,6 +100,7 @@ std::optional<Run> RunOnce(const Program& p) {
   run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
   if (auto ns = Field(out, "main-monotonic-ns")) run.main_ms = (*ns - spawned_ns) / 1e6;
   if (auto ns = Field(out, "first-frame-monotonic-ns")) run.frame_ms = (*ns - spawned_ns) / 1e6;
+  if (auto ns = Field(out, "first-frame-thread-cpu-ns")) run.thread_ms = *ns / 1e6;
   if (!run.frame_ms) return std::nullopt;
   return run;
 }
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
       if (auto run = RunOnce(p)) {
         p.frame_ms.push_back(*run->frame_ms);
         p.cpu_ms.push_back(run->cpu_ms);
+        if (run->thread_ms) p.thread_ms.push_back(*run->thread_ms);
         if (run->main_ms) p.main_ms.push_back(*run->main_ms);
       } else {
         ++p.failures;
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
   const double floor_frame = floor.frame_ms.empty() ? 0 : Median(floor.frame_ms);
   const double floor_main = floor.main_ms.empty() ? 0 : Median(floor.main_ms);
   const double floor_cpu = floor.cpu_ms.empty() ? 0 : Median(floor.cpu_ms);
+  const double floor_thread = floor.thread_ms.empty() ? 0 : Median(floor.thread_ms);
   int status = 0;
   for (std::size_t i = 0; i < programs.size(); ++i) {
     const Program& p = programs[i];
@@ -157,6 +163,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     PrintSpread("spawn to main()", p.main_ms, i == 0 ? 0 : floor_main);
     PrintSpread("spawn to first frame", p.frame_ms, i == 0 ? 0 : floor_frame);
+    PrintSpread("main thread cpu to it", p.thread_ms, i == 0 ? 0 : floor_thread);
     PrintSpread("cpu of the run", p.cpu_ms, i == 0 ? 0 : floor_cpu);
     if (p.failures || p.frame_ms.empty()) status = 1;
   }

@@ -15,8 +15,10 @@
 // steps before it), the memory, and how often the loop woke and presented.
 // With --first-frame it quits as soon as the first frame is shown and reports
 // only that, for bench/probe/first_frame.cpp; either way it prints the
-// CLOCK_MONOTONIC times of main()'s start and of the first frame on lines of
-// their own ("main-monotonic-ns <n>", "first-frame-monotonic-ns <n>").
+// CLOCK_MONOTONIC times of main()'s start and of the first frame, and the CPU
+// time the main thread had taken by then, on lines of their own
+// ("main-monotonic-ns <n>", "first-frame-monotonic-ns <n>",
+// "first-frame-thread-cpu-ns <n>").
 //
 // Usage: sdl_probe_full [seconds | --first-frame]
 //   (default 10 seconds of play after the launch)
@@ -104,9 +106,9 @@ double BootClockSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-long long MonotonicNs() {
+long long ClockNs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
@@ -127,6 +129,7 @@ struct ProbeState {
   std::optional<double> first_frame_ms;       // from main()'s start, steady clock
   std::optional<double> first_frame_boot_ms;  // from the process's start, boot clock
   long long first_frame_ns = 0;               // CLOCK_MONOTONIC at the first frame
+  long long first_frame_cpu_ns = 0;           // the main thread's CPU time by then
   double backend_ready_ms = 0;                // the SDL backend made (video and sound up)
   std::optional<double> window_asked_ms;      // the game asks for its window
   std::optional<double> window_open_ms;       // window shown (background only)
@@ -185,7 +188,8 @@ class ProbeBackend : public fw::Backend {
     inner_->Present(window, rects);
     if (phase_ == Phase::kPlaying) ++state_.presents;
     if (!state_.first_frame_ms && &window == game_) {
-      state_.first_frame_ns = MonotonicNs();
+      state_.first_frame_ns = ClockNs(CLOCK_MONOTONIC);
+      state_.first_frame_cpu_ns = ClockNs(CLOCK_THREAD_CPUTIME_ID);
       state_.first_frame_ms = MsSinceMain();
       if (auto start = ProcessStartSinceBoot())
         state_.first_frame_boot_ms = (BootClockSeconds() - *start) * 1000.0;
@@ -368,7 +372,10 @@ int Report(const ProbeState& st, int status) {
   std::printf("sdl_probe: %s edition (%s) on the SDL backend, DISPLAY=%s\n", edition,
               Edition::kProgramName, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(none)");
   std::printf("main-monotonic-ns %lld\n", st.main_ns);
-  if (st.first_frame_ns) std::printf("first-frame-monotonic-ns %lld\n", st.first_frame_ns);
+  if (st.first_frame_ns) {
+    std::printf("first-frame-monotonic-ns %lld\n", st.first_frame_ns);
+    std::printf("first-frame-thread-cpu-ns %lld\n", st.first_frame_cpu_ns);
+  }
   if (st.first_frame_only) {
     if (st.first_frame_ms)
       std::printf(
@@ -453,7 +460,7 @@ int Report(const ProbeState& st, int status) {
 
 int main(int argc, char** argv) {
   ProbeState state;
-  state.main_ns = MonotonicNs();
+  state.main_ns = ClockNs(CLOCK_MONOTONIC);
   state.main_start = Clock::now();
   double seconds = 10;
   if (argc > 1 && std::string(argv[1]) == "--first-frame") {
