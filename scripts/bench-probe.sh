@@ -46,8 +46,15 @@ echo "bench-probe: Xvfb on $DISPLAY; $(nproc) cores; load average $(cut -d' ' -f
 status=0
 echo
 echo "== first frame from the process's start: ${FIRST_FRAME_RUNS:-20} runs each, interleaved"
-"$build/bench/first_frame" "${FIRST_FRAME_RUNS:-20}" "$build/bench/bare_sdl" \
-  "$probes/sdl_probe_full --first-frame" "$probes/sdl_probe_compact --first-frame" || status=$?
+# The programs' own complaints (no audio device ...) once, not once a run.
+if ! "$build/bench/first_frame" "${FIRST_FRAME_RUNS:-20}" "$build/bench/bare_sdl" \
+     "$probes/sdl_probe_full --first-frame" "$probes/sdl_probe_compact --first-frame" \
+     2>"$work/first_frame.err"; then
+  status=1
+  cat "$work/first_frame.err"
+else
+  sort -u "$work/first_frame.err"
+fi
 for run in "sdl_probe_full 10" "sdl_probe_compact 10" "sdl_probe_full 60" "sdl_probe_compact 60"; do
   set -- $run
   echo
