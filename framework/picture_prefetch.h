@@ -2,21 +2,18 @@
 // Pictures decoded ahead of their first use.
 //
 // A program decodes its pictures the first time it asks for each, most of
-// them while its first window opens. StartPicturePrefetch reads the pictures
-// of the program's bundle and decodes them on a thread of its own while the
-// platform starts its video. What the program reads does not change: it still
-// reads the file (or the resource file) at first use and hands the bytes to
-// DecodePicture, which takes a prefetched picture only when those bytes are
-// exactly the ones it was decoded from; any other decode runs as before. Each
-// prefetched picture is handed out once, to the first decode of its bytes.
-//
-// The pictures of a bundle: every file of <bundle>/Contents/Resources, and
-// the picture entries of the program's resource file there
-// (<bundle>/Contents/MacOS/<name> -> Contents/Resources/<name>.rsrc).
+// them while its first window opens. A backend can start a prefetch that
+// reads the program's pictures (sdl::BundlePictures) and decodes them on a
+// thread of its own while the platform starts its video. What the program
+// reads does not change: it still reads the file (or the resource file) at
+// first use and hands the bytes to DecodePicture, which takes a prefetched
+// picture only when those bytes are exactly the ones it was decoded from; any
+// other decode runs as before. Each prefetched picture is handed out once, to
+// the first decode of its bytes.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -28,8 +25,11 @@ class Picture;
 
 class PicturePrefetch {
  public:
-  // Starts reading and decoding the pictures of the bundle `executable` is in.
-  explicit PicturePrefetch(const std::filesystem::path& executable);
+  // The encoded pictures to decode; called on the prefetch's thread.
+  using Source = std::function<std::vector<std::vector<std::uint8_t>>()>;
+
+  // Starts the thread that takes the pictures from `source` and decodes them.
+  explicit PicturePrefetch(Source source);
   ~PicturePrefetch();  // waits for the thread
   PicturePrefetch(const PicturePrefetch&) = delete;
   PicturePrefetch& operator=(const PicturePrefetch&) = delete;
@@ -42,7 +42,7 @@ class PicturePrefetch {
 
  private:
   struct Entry;
-  void Run(const std::filesystem::path& executable);
+  void Run(const Source& source);
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -54,7 +54,7 @@ class PicturePrefetch {
 
 // The process's prefetch, started once (later calls do nothing); its thread
 // ends by itself and is joined at exit.
-void StartPicturePrefetch(const std::filesystem::path& executable);
+void StartPicturePrefetch(PicturePrefetch::Source source);
 
 // Take() of the process's prefetch; nullptr when none was started. Called by
 // DecodePicture before it decodes.

@@ -1,22 +1,19 @@
-// The picture prefetch: a bundle's pictures decoded on a thread, each handed
-// out once, and only for exactly the bytes it was decoded from.
+// The picture prefetch: pictures decoded on a thread, each handed out once,
+// and only for exactly the bytes it was decoded from.
 #include "framework/picture_prefetch.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <stdexcept>
 
 #include "framework/picture.h"
 #include "framework/picture_decoder.h"
-#include "framework/resource_fork.h"
 #include "picture_test_support.h"
 
 namespace {
 
 using quarrix_test::EncodeBmp;
 using quarrix_test::SamePixels;
-using quarrix_test::TempDir;
-using quarrix_test::WriteFile;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Bitmap(int width, int height, std::uint32_t corner) {
@@ -26,36 +23,18 @@ Bytes Bitmap(int width, int height, std::uint32_t corner) {
   return EncodeBmp(*p);
 }
 
-Bytes ResourceFile(int number, const Bytes& picture) {
-  return fw::ResourceFork::Build({{"PICT", number, picture}});
-}
-
-// <dir>/Contents/MacOS/prog and its Resources folder: two picture files, a
-// file that is no picture, the program's resource file and another program's.
 class PicturePrefetchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(dir_.Path() / "Contents" / "MacOS");
-    std::filesystem::create_directories(Resources());
-    WriteFile(Resources() / "a.bmp", file_a_);
-    WriteFile(Resources() / "m1", file_m1_);
-    WriteFile(Resources() / "notes.txt", {'h', 'i'});
-    WriteFile(Resources() / "prog.rsrc", ResourceFile(170, own_rsrc_));
-    WriteFile(Resources() / "other.rsrc", ResourceFile(170, other_rsrc_));
-  }
-  std::filesystem::path Resources() const { return dir_.Path() / "Contents" / "Resources"; }
-  std::filesystem::path Executable() const { return dir_.Path() / "Contents" / "MacOS" / "prog"; }
-
-  TempDir dir_;
-  const Bytes file_a_ = Bitmap(5, 3, 0xFF663300u);
-  const Bytes file_m1_ = Bitmap(4, 4, 0xFF0000FFu);
-  const Bytes own_rsrc_ = Bitmap(3, 2, 0xFFFF0000u);
-  const Bytes other_rsrc_ = Bitmap(2, 2, 0xFF123456u);
+  const Bytes a_ = Bitmap(5, 3, 0xFF663300u);
+  const Bytes b_ = Bitmap(4, 4, 0xFF0000FFu);
+  const Bytes notes_ = {'h', 'i'};  // no picture
+  // `a` twice, as a picture file and its copy in the resource file.
+  fw::PicturePrefetch::Source source_ = [this] { return std::vector<Bytes>{a_, notes_, b_, a_}; };
 };
 
 TEST_F(PicturePrefetchTest, HandsOutEachPictureOnceWithTheDecodersPixels) {
-  fw::PicturePrefetch prefetch(Executable());
-  for (const Bytes* bytes : {&file_a_, &file_m1_, &own_rsrc_}) {
+  fw::PicturePrefetch prefetch(source_);
+  for (const Bytes* bytes : {&a_, &b_}) {
     auto taken = prefetch.Take(bytes->data(), bytes->size());
     ASSERT_NE(taken, nullptr);
     auto decoded = fw::DecodePicture(bytes->data(), bytes->size());
@@ -64,33 +43,27 @@ TEST_F(PicturePrefetchTest, HandsOutEachPictureOnceWithTheDecodersPixels) {
     EXPECT_EQ(taken->Transparent, 0);
     EXPECT_EQ(prefetch.Take(bytes->data(), bytes->size()), nullptr) << "handed out twice";
   }
+  EXPECT_EQ(prefetch.Take(notes_.data(), notes_.size()), nullptr) << "no picture";
 }
 
 TEST_F(PicturePrefetchTest, OnlyExactlyTheSameBytesTakeAPicture) {
-  fw::PicturePrefetch prefetch(Executable());
-  Bytes changed = file_a_;
+  fw::PicturePrefetch prefetch(source_);
+  Bytes changed = a_;
   changed[54] ^= 0x01;  // the same size, one pixel's blue differs
-  const Bytes longer = [&] {
-    Bytes b = file_a_;
-    b.push_back(0);
-    return b;
-  }();
-  const Bytes notes = {'h', 'i'};
+  Bytes longer = a_;
+  longer.push_back(0);
+  const Bytes other = Bitmap(2, 2, 0xFF123456u);
   struct Case {
     const char* what;
     const Bytes& bytes;
-  } cases[] = {{"one byte changed", changed},
-               {"one byte more", longer},
-               {"another program's resource file", other_rsrc_},
-               {"no picture", notes}};
+  } cases[] = {{"one byte changed", changed}, {"one byte more", longer}, {"not listed", other}};
   for (const auto& c : cases)
     EXPECT_EQ(prefetch.Take(c.bytes.data(), c.bytes.size()), nullptr) << c.what;
-  EXPECT_NE(prefetch.Take(file_a_.data(), file_a_.size()), nullptr) << "left for its own bytes";
+  EXPECT_NE(prefetch.Take(a_.data(), a_.size()), nullptr) << "left for its own bytes";
 }
 
-TEST(PicturePrefetch, WithoutAResourcesFolderHoldsNothing) {
-  TempDir dir;
-  fw::PicturePrefetch prefetch(dir.Path() / "MacOS" / "prog");
+TEST(PicturePrefetch, ASourceThatFailsLeavesNothingToTake) {
+  fw::PicturePrefetch prefetch([]() -> std::vector<Bytes> { throw std::runtime_error("gone"); });
   const Bytes bmp = Bitmap(2, 2, 0xFF000000u);
   EXPECT_EQ(prefetch.Take(bmp.data(), bmp.size()), nullptr);
 }

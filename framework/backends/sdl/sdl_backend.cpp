@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "framework/backends/sdl/bundle_pictures.h"
 #include "framework/backends/sdl/note_synth.h"
 #include "framework/backends/sdl/x11_pointer.h"
 #include "framework/menu.h"
@@ -516,7 +517,8 @@ bool DisplayFound() {
 
 std::unique_ptr<Backend> MakeSdlBackend() {
   // The pictures are decoded on a thread while SDL starts its video.
-  if (auto exe = OwnExecutable()) StartPicturePrefetch(*exe);
+  if (auto exe = OwnExecutable())
+    StartPicturePrefetch([exe = *exe] { return sdl::BundlePictures(exe); });
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
