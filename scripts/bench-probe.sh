@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real programs on the SDL backend under a private Xvfb, played by the
-# probe (bench/probe/sdl_probe.cpp): tick rate, tick intervals, CPU, time to
-# the first frame and memory, for both editions; 10 s runs, then 60 s runs for
-# the memory after a minute.
+# probe (bench/probe/sdl_probe.cpp): first the time from the process's start
+# to the first frame, both editions against a bare SDL2 program showing the
+# same frame (bench/probe/first_frame.cpp, FIRST_FRAME_RUNS runs each,
+# interleaved, default 20); then tick rate, tick intervals, CPU, time to the
+# first frame and memory, for both editions; 10 s runs, then 60 s runs for the
+# memory after a minute.
 # Usage: scripts/bench-probe.sh [build-dir]   (default: build/, RelWithDebInfo)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,11 +14,12 @@ build="${1:-$here/build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   "$here/scripts/build.sh" "$build"
 else
-  cmake --build "$build" --target sdl_probe_full sdl_probe_compact
+  cmake --build "$build" --target sdl_probe_full sdl_probe_compact bare_sdl first_frame
 fi
 probes="$build/bench/SdlProbe.app/Contents/MacOS"
-for p in sdl_probe_full sdl_probe_compact; do
-  [ -x "$probes/$p" ] || { echo "bench-probe: $probes/$p is not built"; exit 1; }
+for p in "$probes/sdl_probe_full" "$probes/sdl_probe_compact" "$build/bench/bare_sdl" \
+         "$build/bench/first_frame"; do
+  [ -x "$p" ] || { echo "bench-probe: $p is not built"; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "bench-probe: Xvfb is not installed"; exit 1; }
 
@@ -40,6 +44,17 @@ export QUARRIX_NO_MESSAGE_BOX=1
 
 echo "bench-probe: Xvfb on $DISPLAY; $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
+echo
+echo "== first frame from the process's start: ${FIRST_FRAME_RUNS:-20} runs each, interleaved"
+# The programs' own complaints (no audio device ...) once, not once a run.
+if ! "$build/bench/first_frame" "${FIRST_FRAME_RUNS:-20}" "$build/bench/bare_sdl" \
+     "$probes/sdl_probe_full --first-frame" "$probes/sdl_probe_compact --first-frame" \
+     2>"$work/first_frame.err"; then
+  status=1
+  cat "$work/first_frame.err"
+else
+  sort -u "$work/first_frame.err"
+fi
 for run in "sdl_probe_full 10" "sdl_probe_compact 10" "sdl_probe_full 60" "sdl_probe_compact 60"; do
   set -- $run
   echo

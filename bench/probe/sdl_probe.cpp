@@ -13,8 +13,15 @@
 // At the end it prints the tick rate, the spread of the intervals between
 // ticks, the CPU the process used, the time to the first frame (and to the
 // steps before it), the memory, and how often the loop woke and presented.
+// With --first-frame it quits as soon as the first frame is shown and reports
+// only that, for bench/probe/first_frame.cpp; either way it prints the
+// CLOCK_MONOTONIC times of main()'s start and of the first frame, and the CPU
+// time the main thread had taken by then, on lines of their own
+// ("main-monotonic-ns <n>", "first-frame-monotonic-ns <n>",
+// "first-frame-thread-cpu-ns <n>").
 //
-// Usage: sdl_probe_full [seconds]   (default 10; seconds of play after the launch)
+// Usage: sdl_probe_full [seconds | --first-frame]
+//   (default 10 seconds of play after the launch)
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -99,6 +106,12 @@ double BootClockSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
+long long ClockNs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
 double Percentile(std::vector<std::int64_t> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -109,10 +122,14 @@ double Percentile(std::vector<std::int64_t> values, double p) {
 // What the probe saw; it outlives the runtime (which owns the backend).
 struct ProbeState {
   Clock::time_point main_start;
-  std::int64_t play_us = 0;  // seconds of play asked for
+  long long main_ns = 0;          // CLOCK_MONOTONIC at main()'s start
+  std::int64_t play_us = 0;       // seconds of play asked for
+  bool first_frame_only = false;  // quit once the first frame is shown
 
   std::optional<double> first_frame_ms;       // from main()'s start, steady clock
   std::optional<double> first_frame_boot_ms;  // from the process's start, boot clock
+  long long first_frame_ns = 0;               // CLOCK_MONOTONIC at the first frame
+  long long first_frame_cpu_ns = 0;           // the main thread's CPU time by then
   double backend_ready_ms = 0;                // the SDL backend made (video and sound up)
   std::optional<double> window_asked_ms;      // the game asks for its window
   std::optional<double> window_open_ms;       // window shown (background only)
@@ -171,6 +188,8 @@ class ProbeBackend : public fw::Backend {
     inner_->Present(window, rects);
     if (phase_ == Phase::kPlaying) ++state_.presents;
     if (!state_.first_frame_ms && &window == game_) {
+      state_.first_frame_ns = ClockNs(CLOCK_MONOTONIC);
+      state_.first_frame_cpu_ns = ClockNs(CLOCK_THREAD_CPUTIME_ID);
       state_.first_frame_ms = MsSinceMain();
       if (auto start = ProcessStartSinceBoot())
         state_.first_frame_boot_ms = (BootClockSeconds() - *start) * 1000.0;
@@ -249,7 +268,9 @@ class ProbeBackend : public fw::Backend {
     if (!script_.empty()) return;
     switch (phase_) {
       case Phase::kWaitingForFrame:
-        if (game_ && state_.first_frame_ms) {
+        if (game_ && state_.first_frame_ms && state_.first_frame_only) {
+          Finish();
+        } else if (game_ && state_.first_frame_ms) {
           ClickNeu();
           Launch();
           phase_ = Phase::kLaunching;
@@ -350,6 +371,23 @@ int Report(const ProbeState& st, int status) {
   const char* edition = Edition.kMenuBar ? "full" : "compact";
   std::printf("sdl_probe: %s edition (%s) on the SDL backend, DISPLAY=%s\n", edition,
               Edition.kProgramName, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(none)");
+  std::printf("main-monotonic-ns %lld\n", st.main_ns);
+  if (st.first_frame_ns) {
+    std::printf("first-frame-monotonic-ns %lld\n", st.first_frame_ns);
+    std::printf("first-frame-thread-cpu-ns %lld\n", st.first_frame_cpu_ns);
+  }
+  if (st.first_frame_only) {
+    if (st.first_frame_ms)
+      std::printf(
+          "  first frame      %.1f ms after main() began (SDL backend made %.1f ms, window"
+          " asked for %.1f ms, shown %.1f ms); exit status %d\n",
+          *st.first_frame_ms, st.backend_ready_ms, st.window_asked_ms.value_or(-1),
+          st.window_open_ms.value_or(-1), status);
+    else
+      std::printf("  no first frame; exit status %d\n", status);
+    std::fflush(stdout);
+    return st.first_frame_ms && !st.gave_up ? status : 1;
+  }
   if (st.gave_up || !st.played) {
     std::printf("  the game could not be started (no frame or no launch); exit status %d\n",
                 status);
@@ -422,13 +460,16 @@ int Report(const ProbeState& st, int status) {
 
 int main(int argc, char** argv) {
   ProbeState state;
+  state.main_ns = ClockNs(CLOCK_MONOTONIC);
   state.main_start = Clock::now();
   double seconds = 10;
-  if (argc > 1) {
+  if (argc > 1 && std::string(argv[1]) == "--first-frame") {
+    state.first_frame_only = true;
+  } else if (argc > 1) {
     char* end = nullptr;
     seconds = std::strtod(argv[1], &end);
     if (end == argv[1] || !(seconds > 0)) {
-      std::fprintf(stderr, "usage: %s [seconds of play]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [seconds of play | --first-frame]\n", argv[0]);
       return 2;
     }
   }

@@ -5,10 +5,10 @@
 #include "framework/backends/decoder/sdl_image_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
+#include "framework/backends/decoder/sdl_image_loader.h"
 #include "framework/backends/sdl/sdl_handles.h"
 #include "framework/picture.h"
 
@@ -145,9 +145,11 @@ std::shared_ptr<Picture> DecodeWithSdlImage(const std::uint8_t* data, std::size_
   if (format == Format::None || !SizeAcceptable(w, h)) return nullptr;
   const char* type = format == Format::Bmp ? "BMP" : format == Format::Png ? "PNG" : "JPG";
 
+  const auto load_typed = SdlImageLoadTyped();
+  if (!load_typed) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return nullptr;
-  SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));
+  SurfacePtr loaded(load_typed(rw, 1, type));
   if (!loaded) return nullptr;
   if (!SizeAcceptable(loaded->w, loaded->h)) return nullptr;
   if (SDL_MUSTLOCK(loaded.get()) && SDL_LockSurface(loaded.get()) != 0) return nullptr;

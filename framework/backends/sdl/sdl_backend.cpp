@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "framework/backends/decoder/sdl_image_decoder.h"
+#include "framework/backends/sdl/bundle_pictures.h"
 #include "framework/backends/sdl/note_synth.h"
 #include "framework/backends/sdl/sdl_handles.h"
 #include "framework/backends/sdl/x11_pointer.h"
@@ -22,6 +23,7 @@
 #include "framework/menu_strip.h"
 #include "framework/mouse_cursor.h"
 #include "framework/picture_decoder.h"
+#include "framework/picture_prefetch.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -65,6 +67,13 @@ void CopyToSurface(SDL_Surface* surface, const PixelBuffer& src, Rect src_rect, 
 }
 
 SDL_Rect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+std::optional<std::filesystem::path> OwnExecutable() {
+  std::error_code error;
+  auto path = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return path;
+}
 
 // The character a key press stands for ("" for none). Letters come in lower
 // case with a command key and follow Shift otherwise.
@@ -136,12 +145,7 @@ class SdlBackend : public Backend {
     synth_->Play(instrument, note, velocity);
   }
   void ShowError(const std::string& title, const std::string& text) override;
-  std::optional<std::filesystem::path> ExecutablePath() override {
-    std::error_code error;
-    auto path = std::filesystem::canonical("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    return path;
-  }
+  std::optional<std::filesystem::path> ExecutablePath() override { return OwnExecutable(); }
   std::int64_t PresentIntervalMicros() const override { return 16000; }
 
  private:
@@ -509,6 +513,10 @@ bool DisplayFound() {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
+  // The pictures are decoded on a thread while SDL starts its video.
+  SetPictureDecoder(DecodeWithSdlImage);
+  if (auto exe = OwnExecutable())
+    StartPicturePrefetch([exe = *exe] { return sdl::BundlePictures(exe); });
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -517,7 +525,6 @@ std::unique_ptr<Backend> MakeSdlBackend() {
                  program_invocation_short_name);
     std::exit(2);
   }
-  SetPictureDecoder(DecodeWithSdlImage);
   return std::make_unique<SdlBackend>();
 }
 
