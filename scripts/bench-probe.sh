@@ -55,6 +55,41 @@ if ! "$build/bench/first_frame" "${FIRST_FRAME_RUNS:-20}" "$build/bench/bare_sdl
 else
   sort -u "$work/first_frame.err"
 fi
+# CPU time (user + system, all threads, those that ended included) of a
+# process, in milliseconds.
+cpu_ms() { awk '{print ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"'}' "/proc/$1/stat"; }
+# CPU time of the process's live threads in nanoseconds (finer than cpu_ms).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {print t}'; }
+rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# Idle, with an audio device open: SDL's "disk" driver plays into /dev/null
+# at the device's pace (this machine has no sound card). The program starts,
+# its CPU is read after 2 s, then over IDLE_SECONDS (default 20) from the 5th
+# second, and its resident memory at the end; the bare SDL2 program with a
+# silent audio device is measured the same way.
+idle_seconds="${IDLE_SECONDS:-20}"
+echo
+echo "== idle with an audio device open (SDL's disk driver), ${idle_seconds} s from the 5th second"
+for program in "$build/bench/bare_sdl --idle $((idle_seconds + 10))" \
+  "$build/Quarrix.app/Contents/MacOS/Quarrix" "$build/QuarrixCompact.app/Contents/MacOS/QuarrixCompact"; do
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $program >"$work/idle.log" 2>&1 &
+  pid=$!
+  sleep 2
+  first=$(cpu_ms "$pid")
+  sleep 3
+  before=$(cpu_ns "$pid")
+  sleep "$idle_seconds"
+  after=$(cpu_ns "$pid")
+  rss=$(rss_mb "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -i "audio\|sound" "$work/idle.log" | sort -u || true
+  awk -v name="$(basename "${program%% *}")" -v first="$first" -v b="$before" -v a="$after" \
+    -v s="$idle_seconds" -v rss="$rss" 'BEGIN {
+      printf "  %-16s CPU in the first 2 s %4.0f ms; idle %.3f %% of a core; resident %s MB\n",
+             name, first, (a - b) / (s * 1e7), rss }'
+done
+
 for run in "sdl_probe_full 10" "sdl_probe_compact 10" "sdl_probe_full 60" "sdl_probe_compact 60"; do
   set -- $run
   echo
