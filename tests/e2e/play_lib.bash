@@ -161,17 +161,19 @@ unlike_picture() {
   echo "$out"
 }
 
-# Waits at most 15 s for the program to end; its exit status must be 0.
+# Waits at most SECONDS (default 15) for the program to end; its exit status
+# must be 0 and it must have printed no X error: expect_exit_0 HOW [SECONDS].
 expect_exit_0() {
-  local how="$1" _ status=0
-  for _ in $(seq 1 150); do
+  local how="$1" seconds="${2:-15}" _ status=0
+  for _ in $(seq 1 $((seconds * 10))); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after $how"
+  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs $seconds s after $how"
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status after $how (expected 0)"
+  if grep -q "X Error" "$program_log"; then fail "an X error after $how"; fi
   ok "$how ends the program with status 0"
 }
 

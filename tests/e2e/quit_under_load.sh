@@ -44,20 +44,6 @@ start() {
   sleep 0.3
 }
 
-# Waits (at most 30 s) for the program to end: status 0 and no X error.
-ended_well() {
-  local how="$1" status=0
-  for _ in $(seq 1 300); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after $how"
-  wait "$program_pid" || status=$?
-  program_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status after $how (expected 0)"
-  if grep -q "X Error" "$program_log"; then fail "an X error after $how"; fi
-}
-
 quit_ctrl_q() {
   timeout 5 xdotool windowfocus --sync "$wid" || true
   xdotool key ctrl+q
@@ -81,7 +67,7 @@ for way in "$full quit_ctrl_q Ctrl+Q" "$full quit_close_box the-close-box" \
   for round in $(seq 1 "$rounds"); do
     start "$program"
     "$quit"
-    ended_well "$how (round $round)"
+    expect_exit_0 "$how (round $round)" 30 >/dev/null
   done
   ok "$how ends $(basename "$program") with status 0 in $rounds of $rounds runs under load"
 done
@@ -102,7 +88,7 @@ if command -v xtrace >/dev/null; then
       sleep 0.1
     done
     "$quit"
-    ended_well "$how under xtrace"
+    expect_exit_0 "$how under xtrace" 30 >/dev/null
     sends="$(grep -c "SendEvent.*destination=$(printf '0x%08x' "$wid")" "$work/xtrace.log" || true)"
     [ "$sends" -eq 0 ] || fail "$(basename "$program") sent $sends events to its own window ($how)"
   done

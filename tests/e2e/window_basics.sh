@@ -26,21 +26,6 @@ start_xvfb
 # Starts a program and sets $program_pid and $wid (its window).
 start() { start_program "$1"; }
 
-# Waits (at most 15 s) for the program to end; its exit status must be 0.
-expect_exit_0() {
-  local how="$1"
-  for _ in $(seq 1 150); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after $how"
-  local status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status after $how (expected 0)"
-  echo "ok: $how ends the program with status 0"
-}
-
 # The colour (RRGGBB) of window pixel (x, y) in a screenshot of the window.
 pixel() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
