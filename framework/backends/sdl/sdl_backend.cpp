@@ -513,10 +513,18 @@ bool DisplayFound() {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
-  // The pictures are decoded on a thread while SDL starts its video.
+  // The pictures are decoded on a thread while SDL starts its video, the
+  // window opens and the game is made. Without a session bus to talk to, SDL's
+  // video start forks (D-Bus's autolaunch), and a child forked while another
+  // thread holds a lock can wait for it for ever: the thread then starts
+  // after it.
   SetPictureDecoder(DecodeWithSdlImage);
-  if (auto exe = OwnExecutable())
-    StartPicturePrefetch([exe = *exe] { return sdl::BundlePictures(exe); });
+  const auto prefetch = [] {
+    if (auto exe = OwnExecutable())
+      StartPicturePrefetch([exe = *exe] { return sdl::BundlePictures(exe); });
+  };
+  const bool video_start_may_fork = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
+  if (!video_start_may_fork) prefetch();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -525,6 +533,7 @@ std::unique_ptr<Backend> MakeSdlBackend() {
                  program_invocation_short_name);
     std::exit(2);
   }
+  if (video_start_may_fork) prefetch();
   return std::make_unique<SdlBackend>();
 }
 
