@@ -169,6 +169,9 @@ struct Knopf::FaceCache {
   unsigned long long face_version = 0;
 };
 
+Knopf::Knopf() = default;
+Knopf::~Knopf() = default;
+
 // The face (see BuildFace), built again only when one of its inputs changed.
 std::shared_ptr<fw::Picture> Knopf::hintergrund() {
   const std::int32_t w = Width;
@@ -176,7 +179,7 @@ std::shared_ptr<fw::Picture> Knopf::hintergrund() {
   const fw::Color back = fw::NotNil(Window(), "window of " + Name).BackColor;
   std::shared_ptr<fw::Picture> grey = ::m1();
   const fw::Picture& m1_picture = fw::NotNil(grey, "picture m1");
-  if (!face_cache_) face_cache_ = std::make_shared<FaceCache>();
+  if (!face_cache_) face_cache_ = std::make_unique<FaceCache>();
   FaceCache& cache = *face_cache_;
 
   const FaceCache::MaskInputs mask_inputs{

@@ -19,6 +19,9 @@ namespace quarrix {
 
 class Knopf : public fw::Canvas {
  public:
+  Knopf();
+  ~Knopf() override;  // its kept face, defined where that is complete
+
   // Its own events.
   static constexpr fw::Event<void(fw::Control&)> Action{"Action"};
   static constexpr fw::Event<void(fw::Control&)> enter{"enter"};
@@ -76,7 +79,7 @@ class Knopf : public fw::Canvas {
  private:
   // The last face hintergrund built and what it was built from.
   struct FaceCache;
-  std::shared_ptr<FaceCache> face_cache_;
+  std::unique_ptr<FaceCache> face_cache_;
 };
 
 }  // namespace quarrix
