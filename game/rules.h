@@ -13,6 +13,7 @@
 #include "editions/edition.h"
 #include "framework/framework.h"
 #include "game/fenster1.h"
+#include "resources/picture_table.h"
 #include "resources/pictures.h"
 
 namespace quarrix {
@@ -114,6 +115,33 @@ constexpr std::span<const std::int32_t> ObstacleLefts(std::int32_t level) {
   if (Edition.kSingleObstacle || level == 1) return kOneObstacle;
   return kTwoObstacles;
 }
+
+// --- The art -----------------------------------------------------------------
+
+// The pictures are drawn at the sizes the game cuts them to: the ball, the
+// paddle and the bricks exactly; the field and the window backdrop at the
+// full edition's sizes, which hold the compact edition's.
+constexpr bool SizeIs(const PictureEntry& picture, std::int32_t width, std::int32_t height) {
+  return picture.width == width && picture.height == height;
+}
+constexpr bool Covers(const PictureEntry& picture, std::int32_t width, std::int32_t height) {
+  return picture.width >= width && picture.height >= height;
+}
+static_assert(SizeIs(PictureOf("ball2"), kBallSize, kBallSize));
+static_assert(SizeIs(PictureOf("maus2"), kPaddleWidth, kPaddleHeight));
+static_assert(SizeIs(PictureOf("r1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("g1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("b1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("e1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("l1"), kBrickWidth, kBrickHeight));
+static_assert(SizeIs(PictureOf("hintergrund"), kFullEdition.kFieldWidth,
+                     kFullEdition.kFieldHeight));
+static_assert(SizeIs(PictureOf("Hintergrund2"), kFullEdition.kWindowWidth,
+                     kFullEdition.kWindowHeight));
+static_assert(Covers(PictureOf("hintergrund"), kCompactEdition.kFieldWidth,
+                     kCompactEdition.kFieldHeight));
+static_assert(Covers(PictureOf("Hintergrund2"), kCompactEdition.kWindowWidth,
+                     kCompactEdition.kWindowHeight));
 
 // --- Notes -------------------------------------------------------------------
 
