@@ -11,12 +11,20 @@ namespace fw {
 
 class Picture;
 class Graphics;
+class Canvas;
 
 // Raised at every repaint of a canvas, after its backdrop, with its surface.
-inline constexpr Event<void(Graphics& g)> Paint{"Paint"};
+inline constexpr Event<Canvas, void(Graphics& g)> Paint{"Paint"};
 
 class Canvas : public RectControl {
  public:
+  // Binds a handler to Paint or to one of the pointer events.
+  using RectControl::AddHandler;
+  template <class R, class... Args, HandlerOf<R, Args...> F>
+  void AddHandler(const Event<Canvas, R(Args...)>& event, F&& handler) {
+    Bind(event, std::forward<F>(handler));
+  }
+
   Canvas();
   ~Canvas() override;
 

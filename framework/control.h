@@ -6,9 +6,13 @@
 // event's name (AddHandler(fw::MouseDown, fn)); raising the event calls it
 // with the event's arguments and hands its result back. With no handler
 // installed, raising does nothing and gives the result type's empty value.
-// An event is named by a key that also holds its handler's signature, so a
-// handler that cannot take the event's arguments or give its result does not
-// compile. Each control declares the keys of the events it raises beside it.
+// An event is named by a key that also holds the class that raises it and
+// its handler's signature: a handler that cannot take the event's arguments
+// or give its result does not compile, nor does binding a key on a control
+// that does not raise it (a timer's Action on a button). Each control
+// declares the keys of the events it raises beside it, and an AddHandler
+// that takes them; a subclass names its base's AddHandler where it raises
+// the base's events too.
 #include <any>
 #include <climits>
 #include <cstdint>
@@ -26,13 +30,14 @@ namespace fw {
 
 class Window;
 
-// An event's key: the name its handler is stored under on an instance, and
-// the handler's signature.
-template <class Signature>
+// An event's key: the name its handler is stored under on an instance, the
+// class that raises the event (the key binds only on that class and those
+// built on it), and the handler's signature.
+template <class Owner, class Signature>
 class Event;
 
-template <class R, class... Args>
-class Event<R(Args...)> {
+template <class Owner, class R, class... Args>
+class Event<Owner, R(Args...)> {
  public:
   using Handler = std::function<R(Args...)>;
   consteval explicit Event(const char* name) : name_(name) {}
@@ -63,28 +68,32 @@ class Control {
   // The window that holds the control (set when it is added); nullptr before.
   fw::Window* Window() const { return window_; }
 
-  // Installs `handler` under the event's name, in place of any before it.
-  template <class R, class... Args, HandlerOf<R, Args...> F>
-  void AddHandler(const Event<R(Args...)>& event, F&& handler) {
-    handlers_.insert_or_assign(std::string(event.Name()),
-                               typename Event<R(Args...)>::Handler(std::forward<F>(handler)));
-  }
   bool HasHandler(std::string_view event) const { return handlers_.find(event) != handlers_.end(); }
-  template <class Signature>
-  bool HasHandler(const Event<Signature>& event) const {
+  template <class Owner, class Signature>
+  bool HasHandler(const Event<Owner, Signature>& event) const {
     return HasHandler(event.Name());
+  }
+
+ protected:
+  // Installs `handler` under the event's name, in place of any before it.
+  // The public AddHandler of each class that raises events calls it with
+  // that class's keys.
+  template <class Owner, class R, class... Args, HandlerOf<R, Args...> F>
+  void Bind(const Event<Owner, R(Args...)>& event, F&& handler) {
+    handlers_.insert_or_assign(
+        std::string(event.Name()),
+        typename Event<Owner, R(Args...)>::Handler(std::forward<F>(handler)));
   }
 
   // Calls the handler installed under the event's name with `args`; returns
   // R() (nothing, false) when there is none.
-  template <class R, class... Args>
-  R RaiseEvent(const Event<R(Args...)>& event, std::type_identity_t<Args>... args) {
+  template <class Owner, class R, class... Args>
+  R RaiseEvent(const Event<Owner, R(Args...)>& event, std::type_identity_t<Args>... args) {
     auto it = handlers_.find(event.Name());
     if (it == handlers_.end()) return R();
-    // The key fixes the signature; only a key of another kind of control's
-    // event that shares the name (a timer's Action bound on a button) can
-    // have stored another one.
-    auto* handler = std::any_cast<typename Event<R(Args...)>::Handler>(&it->second);
+    // The key fixes the signature; only a key of one name on a base and on
+    // a subclass with another signature could have stored another one.
+    auto* handler = std::any_cast<typename Event<Owner, R(Args...)>::Handler>(&it->second);
     if (!handler) throw std::logic_error("event '" + it->first + "' bound with another key");
     return (*handler)(std::forward<Args>(args)...);
   }
@@ -95,26 +104,34 @@ class Control {
   std::map<std::string, std::any, std::less<>> handlers_;
 };
 
-// True when a handler of type F binds under `key`; a handler of another
-// signature does not.
-template <auto& key, class F>
-concept CanBind = requires(Control& control, F handler) {
+// True when a handler of type F binds under `key` on a control of class C;
+// a handler of another signature does not, nor does a key that C does not
+// raise.
+template <class C, auto& key, class F>
+concept CanBind = requires(C& control, F handler) {
   control.AddHandler(key, handler);
 };
 
 class Graphics;
+class RectControl;
 
 // The pointer events of a control, in control coordinates. MouseDown's result
 // true asks for the following drags and the release.
-inline constexpr Event<void()> MouseEnter{"MouseEnter"};
-inline constexpr Event<void()> MouseExit{"MouseExit"};
-inline constexpr Event<void(int x, int y)> MouseMove{"MouseMove"};
-inline constexpr Event<bool(int x, int y)> MouseDown{"MouseDown"};
-inline constexpr Event<void(int x, int y)> MouseDrag{"MouseDrag"};
-inline constexpr Event<void(int x, int y)> MouseUp{"MouseUp"};
+inline constexpr Event<RectControl, void()> MouseEnter{"MouseEnter"};
+inline constexpr Event<RectControl, void()> MouseExit{"MouseExit"};
+inline constexpr Event<RectControl, void(int x, int y)> MouseMove{"MouseMove"};
+inline constexpr Event<RectControl, bool(int x, int y)> MouseDown{"MouseDown"};
+inline constexpr Event<RectControl, void(int x, int y)> MouseDrag{"MouseDrag"};
+inline constexpr Event<RectControl, void(int x, int y)> MouseUp{"MouseUp"};
 
 class RectControl : public Control {
  public:
+  // Binds a handler to one of the pointer events above.
+  template <class R, class... Args, HandlerOf<R, Args...> F>
+  void AddHandler(const Event<RectControl, R(Args...)>& event, F&& handler) {
+    Bind(event, std::forward<F>(handler));
+  }
+
   // Window coordinates: a parent does not shift its children.
   int Left = 0;
   int Top = 0;

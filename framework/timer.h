@@ -10,11 +10,19 @@
 
 namespace fw {
 
+class Timer;
+
 // A timer's event, raised once per period.
-inline constexpr Event<void()> Action{"Action"};
+inline constexpr Event<Timer, void()> Action{"Action"};
 
 class Timer : public Control {
  public:
+  // Binds a handler to the timer's event.
+  template <class R, class... Args, HandlerOf<R, Args...> F>
+  void AddHandler(const Event<Timer, R(Args...)>& event, F&& handler) {
+    Bind(event, std::forward<F>(handler));
+  }
+
   Timer();
   ~Timer() override;
 

@@ -2,6 +2,7 @@
 // setting, the bindings of the control events to the window's methods, and
 // the legend tiles' frame.
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -202,17 +203,25 @@ void MakeZahl(Fenster1& w, int i) {
   Look(c, {kFrameBrown, 0, "0", 0xFFFFFF, true, 24});
 }
 
+// The legend: for each brick row, from the top, a tile st(i) showing its
+// brick and a label StaticText1(i) with its points, placed as this table says.
+struct LegendLine {
+  int tile_left, tile_top;
+  int label_top;
+};
+constexpr LegendLine kLegend[] = {
+    {684, 71, 72}, {685, 113, 113}, {685, 155, 155}, {685, 200, 197}, {685, 243, 243},
+};
+static_assert(std::size(kLegend) == std::size(kBrickRows), "a legend line for each brick row");
+constexpr int kLegendLines = static_cast<int>(std::size(kLegend));
+
 void MakeSt(Fenster1& w, int i) {
-  static constexpr std::array<int, 5> kLeft = {684, 685, 685, 685, 685};
-  static constexpr std::array<int, 5> kTop = {71, 113, 155, 200, 243};
-  static constexpr std::array<std::shared_ptr<fw::Picture> (*)(), 5> kBrick = {::r1, ::g1, ::b1,
-                                                                               ::e1, ::l1};
   Create<Fenster1_st>(w, "st", i);
-  w.FindAs<fw::Canvas>("st", i).SetBackdrop(kBrick[i]());
+  w.FindAs<fw::Canvas>("st", i).SetBackdrop(kBrickRows[i].brick());
   auto& c = w.FindAs<fw::Canvas>("st", i);
   c.Name = "st";
   c.Index = i;
-  Place(c, kLeft[i], kTop[i], 100, 30);
+  Place(c, kLegend[i].tile_left, kLegend[i].tile_top, 100, 30);
   Locks(c, false, false, false, false);
   c.TabIndex = i;
   Shown(c);
@@ -223,20 +232,18 @@ void MakeSt(Fenster1& w, int i) {
 }
 
 void MakeStaticText1(Fenster1& w, int i) {
-  static constexpr std::array<int, 5> kTop = {72, 113, 155, 197, 243};
-  static constexpr std::array<const char*, 5> kPoints = {"20", "15", "10", "5", "1"};
   Create<Fenster1_StaticText1>(w, "StaticText1", i);
   w.FindAs<fw::StaticText>("StaticText1", i).TextSize = 20;
   w.FindAs<fw::StaticText>("StaticText1", i).TextUnit = 0;
   auto& c = w.FindAs<fw::StaticText>("StaticText1", i);
   c.Name = "StaticText1";
   c.Index = i;
-  Place(c, 795, kTop[i], 40, 30);
+  Place(c, 795, kLegend[i].label_top, 40, 30);
   Locks(c, false, false, false, false);
-  c.TabIndex = 5 + i;
+  c.TabIndex = kLegendLines + i;
   Shown(c);
   c.InitialParent = "GroupBox1";
-  c.Text = kPoints[i];
+  c.Text = std::to_string(kBrickRows[i].points);
   c.TextAlign = 1;
   c.TextColor = 0x191919;
   TextStyle(c);
@@ -341,8 +348,8 @@ void Fenster1::_CreateControls0() {
   for (int i = 0; i < 4; ++i) MakeNoch(w, i);
   MakeGroupBox2(w);
   MakeGroupBox1(w);
-  for (int i = 0; i < 5; ++i) MakeSt(w, i);
-  for (int i = 0; i < 5; ++i) MakeStaticText1(w, i);
+  for (int i = 0; i < kLegendLines; ++i) MakeSt(w, i);
+  for (int i = 0; i < kLegendLines; ++i) MakeStaticText1(w, i);
   for (int i = 0; i < 3; ++i) MakeZahl(w, i);
   MakeTimer1(w);
   MakeZahl(w, 3);
@@ -358,8 +365,8 @@ void Fenster1::_CreateControls0() {
   MakeGroupBox2(w);
   for (int i = 0; i < 4; ++i) MakeZahl(w, i);
   MakeGroupBox1(w);
-  for (int i = 0; i < 5; ++i) MakeSt(w, i);
-  for (int i = 0; i < 5; ++i) MakeStaticText1(w, i);
+  for (int i = 0; i < kLegendLines; ++i) MakeSt(w, i);
+  for (int i = 0; i < kLegendLines; ++i) MakeStaticText1(w, i);
   MakeStaticText2(w);
   MakeTimer1(w);
   MakeNotePlayer1(w);

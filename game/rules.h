@@ -13,6 +13,8 @@
 #include "editions/edition.h"
 #include "framework/framework.h"
 #include "game/fenster1.h"
+#include "resources/picture_table.h"
+#include "resources/pictures.h"
 
 namespace quarrix {
 
@@ -60,6 +62,7 @@ inline constexpr std::int32_t kRowSlots = kBricksPerRow + 1;  // a row array's u
 struct BrickRow {
   std::vector<std::int32_t> Fenster1::*slots;  // left x of brick i; 0 once it is gone
   std::shared_ptr<fw::Picture> Fenster1::*tile;
+  std::shared_ptr<fw::Picture> (*brick)();  // the picture the tile is cut from
   std::int32_t top;
   std::int32_t first_left;  // left x of brick 0
   std::int32_t points;
@@ -67,13 +70,13 @@ struct BrickRow {
 
 // The rows from the top of the field down: red, green, blue, yellow, lilac.
 // steine lays them out in this order; the collision passes test them from the
-// lowest up.
+// lowest up; the legend shows them in this order, each with its points.
 inline constexpr BrickRow kBrickRows[] = {
-    {&Fenster1::rt, &Fenster1::rt1, 5, 9, 20},    // red
-    {&Fenster1::gn, &Fenster1::gn1, 40, 61, 15},  // green, staggered
-    {&Fenster1::bl, &Fenster1::bl1, 75, 9, 10},   // blue
-    {&Fenster1::ge, &Fenster1::ge1, 110, 61, 5},  // yellow, staggered
-    {&Fenster1::li, &Fenster1::li1, 145, 9, 1},   // lilac
+    {&Fenster1::rt, &Fenster1::rt1, ::r1, 5, 9, 20},    // red
+    {&Fenster1::gn, &Fenster1::gn1, ::g1, 40, 61, 15},  // green, staggered
+    {&Fenster1::bl, &Fenster1::bl1, ::b1, 75, 9, 10},   // blue
+    {&Fenster1::ge, &Fenster1::ge1, ::e1, 110, 61, 5},  // yellow, staggered
+    {&Fenster1::li, &Fenster1::li1, ::l1, 145, 9, 1},   // lilac
 };
 
 // The left x of brick i of a full row.
@@ -112,6 +115,33 @@ constexpr std::span<const std::int32_t> ObstacleLefts(std::int32_t level) {
   if (Edition.kSingleObstacle || level == 1) return kOneObstacle;
   return kTwoObstacles;
 }
+
+// --- The art -----------------------------------------------------------------
+
+// The pictures are drawn at the sizes the game cuts them to: the ball, the
+// paddle and the bricks exactly; the field and the window backdrop at the
+// full edition's sizes, which hold the compact edition's.
+constexpr bool SizeIs(const PictureEntry& picture, std::int32_t width, std::int32_t height) {
+  return picture.width == width && picture.height == height;
+}
+constexpr bool Covers(const PictureEntry& picture, std::int32_t width, std::int32_t height) {
+  return picture.width >= width && picture.height >= height;
+}
+static_assert(SizeIs(PictureOf("ball2"), kBallSize, kBallSize));
+static_assert(SizeIs(PictureOf("maus2"), kPaddleWidth, kPaddleHeight));
+static_assert(SizeIs(PictureOf("r1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("g1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("b1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("e1"), kBrickWidth, kBrickHeight) &&
+              SizeIs(PictureOf("l1"), kBrickWidth, kBrickHeight));
+static_assert(SizeIs(PictureOf("hintergrund"), kFullEdition.kFieldWidth,
+                     kFullEdition.kFieldHeight));
+static_assert(SizeIs(PictureOf("Hintergrund2"), kFullEdition.kWindowWidth,
+                     kFullEdition.kWindowHeight));
+static_assert(Covers(PictureOf("hintergrund"), kCompactEdition.kFieldWidth,
+                     kCompactEdition.kFieldHeight));
+static_assert(Covers(PictureOf("Hintergrund2"), kCompactEdition.kWindowWidth,
+                     kCompactEdition.kWindowHeight));
 
 // --- Notes -------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // make_art <outdir>: draws the game's pictures and writes them as the files the
 // full edition loads by name, plus art.rsrc, the resource file with the blank
-// cursor and the same pictures numbered 168..178 for the compact edition.
+// cursor and the same pictures by number for the compact edition. Names,
+// numbers and sizes come from resources/picture_table.h.
 //
 // Drawing is done with Cairo; the files are written with SDL (BMP) and
 // SDL_image (JPEG, PNG). Every file is decoded again with the game's own
@@ -28,6 +29,7 @@
 #include "framework/picture.h"
 #include "framework/picture_decoder.h"
 #include "framework/resource_fork.h"
+#include "resources/picture_table.h"
 
 namespace {
 
@@ -163,12 +165,11 @@ Surface OnWhite(cairo_surface_t* sprite) {
 
 // A steel ball, lit from the upper left, with a warm reflection of the wooden
 // frame along its lower rim.
-Surface DrawBall() {
-  const int n = 30;
-  Surface s = NewSurface(n, n);
+Surface DrawBall(int w, int h) {
+  Surface s = NewSurface(w, h);
   Cairo c(cairo_create(s.get()));
   cairo_t* cr = c.get();
-  const double cx = 15, cy = 15, r = 14.6;
+  const double cx = w / 2.0, cy = h / 2.0, r = 14.6;
   // The silhouette, cut hard, in the dark rim colour; the shaded body lies
   // inside it with a smooth edge, so the rim is an even ring all round.
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -205,8 +206,7 @@ Surface DrawBall() {
 }
 
 // The paddle: a copper bar with rounded ends, dark steel caps and a glossy top.
-Surface DrawPaddle() {
-  const int w = 100, h = 25;
+Surface DrawPaddle(int w, int h) {
   Surface s = NewSurface(w, h);
   Cairo c(cairo_create(s.get()));
   cairo_t* cr = c.get();
@@ -260,8 +260,7 @@ Surface DrawPaddle() {
 }
 
 // The obstacle: a riveted steel beam with yellow and black warning stripes.
-Surface DrawObstacle() {
-  const int w = 100, h = 25;
+Surface DrawObstacle(int w, int h) {
   Surface s = NewSurface(w, h);
   Cairo c(cairo_create(s.get()));
   cairo_t* cr = c.get();
@@ -323,8 +322,7 @@ Surface DrawObstacle() {
 }
 
 // A brick: bevelled edges, a soft gloss over the upper half.
-Surface DrawBrick(std::uint32_t base_hex) {
-  const int w = 100, h = 30;
+Surface DrawBrick(int w, int h, std::uint32_t base_hex) {
   const Rgb base = Hex(base_hex);
   Surface s = NewSurface(w, h);
   Cairo c(cairo_create(s.get()));
@@ -377,8 +375,7 @@ Surface DrawBrick(std::uint32_t base_hex) {
 }
 
 // The field: a deep blue-green night, lighter in the middle, with a faint grid.
-Surface DrawField() {
-  const int w = 600, h = 900;
+Surface DrawField(int w, int h) {
   Surface s = NewSurface(w, h);
   const Rgb top = Hex(0x1E3A47), bottom = Hex(0x0B171E);
   Shade(s.get(), [&](int x, int y) {
@@ -397,8 +394,7 @@ Surface DrawField() {
 }
 
 // The window: light maple planks, with a soft shadow where the field frame lies.
-Surface DrawWindowBackground() {
-  const int w = 900, h = 940;
+Surface DrawWindowBackground(int w, int h) {
   Surface s = NewSurface(w, h);
   const Rgb light = Hex(0xE7CFA4), dark = Hex(0xC9A26E);
   const int plank = 150;
@@ -440,11 +436,10 @@ Surface DrawWindowBackground() {
 
 // The button shading mask: light at the top (the face mostly white there),
 // a glassy step just above the middle, then dark (the button colour) below.
-Surface DrawButtonMask() {
-  const int n = 64;
-  Surface s = NewSurface(n, n);
+Surface DrawButtonMask(int w, int h) {
+  Surface s = NewSurface(w, h);
   Shade(s.get(), [&](int, int y) {
-    double t = (y + 0.5) / n;
+    double t = (y + 0.5) / h;
     double grey;
     if (t < 0.45) {
       grey = 0.86 - 0.36 * (t / 0.45);  // 0.86 .. 0.50
@@ -498,11 +493,33 @@ bool WriteAll(const std::filesystem::path& path, const std::vector<std::uint8_t>
   return static_cast<bool>(out);
 }
 
+// How each picture of the table is drawn and written, by its accessor's name.
 struct Art {
-  const char* file;
+  const char* accessor;
   Format format;
-  std::function<Surface()> draw;
+  std::function<Surface(int width, int height)> draw;
 };
+
+const Art kArt[] = {
+    {"ball2", Format::Bmp, DrawBall},
+    {"hintergrund", Format::Jpeg, DrawField},
+    {"Hintergrund2", Format::Jpeg, DrawWindowBackground},
+    {"hinternis", Format::Bmp, DrawObstacle},
+    {"m1", Format::Png, DrawButtonMask},
+    {"maus2", Format::Bmp, DrawPaddle},
+    {"b1", Format::Bmp, [](int w, int h) { return DrawBrick(w, h, 0x2F6FE0); }},
+    {"e1", Format::Bmp, [](int w, int h) { return DrawBrick(w, h, 0xF2C230); }},
+    {"g1", Format::Bmp, [](int w, int h) { return DrawBrick(w, h, 0x3DAA3F); }},
+    {"l1", Format::Bmp, [](int w, int h) { return DrawBrick(w, h, 0xA46BD8); }},
+    {"r1", Format::Bmp, [](int w, int h) { return DrawBrick(w, h, 0xD9342B); }},
+};
+
+const Art* ArtOf(const quarrix::PictureEntry& picture) {
+  for (const Art& a : kArt) {
+    if (std::string(a.accessor) == picture.accessor) return &a;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -520,50 +537,43 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // In the order of the resource numbers 168..178.
-  const std::vector<Art> art = {
-      {"ball2.bmp", Format::Bmp, DrawBall},
-      {"hintergrund.jpg", Format::Jpeg, DrawField},
-      {"Hintergrund2.jpg", Format::Jpeg, DrawWindowBackground},
-      {"hinternis.bmp", Format::Bmp, DrawObstacle},
-      {"m1", Format::Png, DrawButtonMask},
-      {"maus2.bmp", Format::Bmp, DrawPaddle},
-      {"b1.bmp", Format::Bmp, [] { return DrawBrick(0x2F6FE0); }},
-      {"e1.bmp", Format::Bmp, [] { return DrawBrick(0xF2C230); }},
-      {"g1.bmp", Format::Bmp, [] { return DrawBrick(0x3DAA3F); }},
-      {"l1.bmp", Format::Bmp, [] { return DrawBrick(0xA46BD8); }},
-      {"r1.bmp", Format::Bmp, [] { return DrawBrick(0xD9342B); }},
-  };
-
   std::vector<fw::ResourceFork::Item> items;
-  // Cursor 168: blank, so the pointer disappears over the field.
+  // The blank cursor, so the pointer disappears over the field.
   fw::MouseCursor blank(16, 16, 0, 0, std::vector<std::uint32_t>(16 * 16, 0));
-  items.push_back({"CURS", 168, fw::ResourceFork::EncodeCursor(blank)});
+  items.push_back({"CURS", quarrix::kBlankCursorNumber, fw::ResourceFork::EncodeCursor(blank)});
 
-  int number = 168;
-  for (const Art& a : art) {
-    Surface s = a.draw();
-    const std::filesystem::path path = outdir / a.file;
+  for (const quarrix::PictureEntry& picture : quarrix::kPictureTable) {
+    const Art* a = ArtOf(picture);
+    if (!a) {
+      std::fprintf(stderr, "make_art: no drawing for %s\n", picture.accessor);
+      return 1;
+    }
+    Surface s = a->draw(picture.width, picture.height);
+    const std::filesystem::path path = outdir / picture.file;
     if (!s || cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
-        !Write(s.get(), path, a.format)) {
+        !Write(s.get(), path, a->format)) {
       std::fprintf(stderr, "make_art: cannot write %s: %s\n", path.string().c_str(),
                    SDL_GetError());
       return 1;
     }
     std::vector<std::uint8_t> bytes = ReadAll(path);
     auto decoded = fw::DecodePicture(bytes.data(), bytes.size());
-    if (!decoded || decoded->Width() != cairo_image_surface_get_width(s.get()) ||
-        decoded->Height() != cairo_image_surface_get_height(s.get())) {
-      std::fprintf(stderr, "make_art: %s does not read back\n", path.string().c_str());
+    if (!decoded || decoded->Width() != picture.width || decoded->Height() != picture.height) {
+      std::fprintf(stderr, "make_art: %s does not read back at %dx%d\n", path.string().c_str(),
+                   picture.width, picture.height);
       return 1;
     }
-    items.push_back({"PICT", number++, std::move(bytes)});
+    items.push_back({"PICT", picture.number, std::move(bytes)});
   }
 
   const std::filesystem::path rsrc = outdir / "art.rsrc";
   std::vector<std::uint8_t> fork_bytes = fw::ResourceFork::Build(items);
   auto check = fw::ResourceFork::FromBytes(fork_bytes);
-  if (!WriteAll(rsrc, fork_bytes) || !check || !check->getCursor(168) || !check->GetPicture(178)) {
+  bool complete = check && check->getCursor(quarrix::kBlankCursorNumber);
+  for (const quarrix::PictureEntry& picture : quarrix::kPictureTable) {
+    complete = complete && check->GetPicture(picture.number);
+  }
+  if (!WriteAll(rsrc, fork_bytes) || !complete) {
     std::fprintf(stderr, "make_art: cannot write %s\n", rsrc.string().c_str());
     return 1;
   }

@@ -4,10 +4,12 @@
 // mouse with looks of its own drawn straight onto the control. It raises the
 // events Action (released after a press on it), enter and ex on the instance,
 // with the control as the only argument; their keys are Knopf::Action,
-// Knopf::enter and Knopf::ex.
+// Knopf::enter and Knopf::ex. It handles the canvas's pointer events and
+// Paint itself and raises none of them, so their keys do not bind on it.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/framework.h"
 
@@ -22,10 +24,14 @@ class Knopf : public fw::Canvas {
   Knopf();
   ~Knopf() override;  // its kept face, defined where that is complete
 
-  // Its own events.
-  static constexpr fw::Event<void(fw::Control&)> Action{"Action"};
-  static constexpr fw::Event<void(fw::Control&)> enter{"enter"};
-  static constexpr fw::Event<void(fw::Control&)> ex{"ex"};
+  // Its own events, and the only ones an instance binds.
+  static constexpr fw::Event<Knopf, void(fw::Control&)> Action{"Action"};
+  static constexpr fw::Event<Knopf, void(fw::Control&)> enter{"enter"};
+  static constexpr fw::Event<Knopf, void(fw::Control&)> ex{"ex"};
+  template <class R, class... Args, fw::HandlerOf<R, Args...> F>
+  void AddHandler(const fw::Event<Knopf, R(Args...)>& event, F&& handler) {
+    Bind(event, std::forward<F>(handler));
+  }
 
   // Properties, in declaration order.
   fw::Color Farbe = 0x000000;

@@ -129,18 +129,29 @@ TEST_F(PointerTest, PointerEventsFromTheLoopReachTheWindowInContentCoordinates) 
 }
 
 // A handler binds only when it takes the event's arguments and gives its
-// result: the event's key holds the signature, so a wrong one does not compile.
+// result, and only on a control that raises the event: the event's key holds
+// the signature and the class that raises it, so anything else does not
+// compile.
 constexpr auto kNoArguments = [] {};
 constexpr auto kPoint = [](int, int) {};
 constexpr auto kPointAnswered = [](int, int) { return true; };
-static_assert(fw::CanBind<fw::MouseDown, decltype(kPointAnswered)>);
-static_assert(!fw::CanBind<fw::MouseDown, decltype(kPoint)>, "MouseDown gives a result");
-static_assert(!fw::CanBind<fw::MouseDown, decltype(kNoArguments)>);
-static_assert(fw::CanBind<fw::MouseMove, decltype(kPoint)>);
-static_assert(!fw::CanBind<fw::MouseEnter, decltype(kPoint)>);
-static_assert(fw::CanBind<fw::Action, decltype(kNoArguments)>);
-static_assert(!fw::CanBind<fw::Action, void (*)(fw::Control&)>);
-static_assert(!fw::CanBind<fw::Paint, decltype(kNoArguments)>);
+constexpr auto kPainter = [](fw::Graphics&) {};
+static_assert(fw::CanBind<fw::Canvas, fw::MouseDown, decltype(kPointAnswered)>);
+static_assert(!fw::CanBind<fw::Canvas, fw::MouseDown, decltype(kPoint)>,
+              "MouseDown gives a result");
+static_assert(!fw::CanBind<fw::Canvas, fw::MouseDown, decltype(kNoArguments)>);
+static_assert(fw::CanBind<fw::Canvas, fw::MouseMove, decltype(kPoint)>);
+static_assert(!fw::CanBind<fw::Canvas, fw::MouseEnter, decltype(kPoint)>);
+static_assert(fw::CanBind<fw::Timer, fw::Action, decltype(kNoArguments)>);
+static_assert(!fw::CanBind<fw::Timer, fw::Action, void (*)(fw::Control&)>);
+static_assert(fw::CanBind<fw::Canvas, fw::Paint, decltype(kPainter)>);
+static_assert(!fw::CanBind<fw::Canvas, fw::Paint, decltype(kNoArguments)>);
+// The owner: a key binds on its class and those built on it, nowhere else.
+static_assert(fw::CanBind<fw::RectControl, fw::MouseDown, decltype(kPointAnswered)>);
+static_assert(!fw::CanBind<fw::Canvas, fw::Action, decltype(kNoArguments)>, "a timer's event");
+static_assert(!fw::CanBind<fw::Timer, fw::MouseMove, decltype(kPoint)>, "a timer has no pointer");
+static_assert(!fw::CanBind<fw::RectControl, fw::Paint, decltype(kPainter)>, "a canvas's event");
+static_assert(!fw::CanBind<fw::Rectangle, fw::Paint, decltype(kPainter)>);
 
 TEST_F(PointerTest, HandlersBoundByNameReceiveTheArgumentsAndGiveTheResult) {
   fw::Canvas canvas;

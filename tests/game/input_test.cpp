@@ -28,6 +28,16 @@ class InputTest : public ::testing::Test {
     h.Press();
     h.Release();
   }
+  // A launched ball, the last of the game, lost past the bottom line at
+  // field x 10: the game is over, the paddle at x 400.
+  void LoseTheLastBall() {
+    Launch(300);
+    h.W().ballzahl = 3;
+    SetBall(h, 10, kBottom, 0, 2);
+    PointerForPaddle(h, 400);
+    OnePeriod(h);
+    ASSERT_EQ(h.W().start, 3);
+  }
   // Ticks until the state leaves `state`; false when it never does.
   bool TickWhileStateIs(int state, int max_ticks = 5000) {
     for (int i = 0; i < max_ticks; ++i) {
@@ -213,12 +223,7 @@ TEST_F(InputTest, OnlyTheSpaceKeyHasAnEffectAndNoKeyCountsAsHandled) {
 }
 
 TEST_F(InputTest, SpaceAfterAGameOverCountsLostBallsUntilTheNextPressOrNeu) {
-  Launch(300);
-  h.W().ballzahl = 3;
-  SetBall(h, 10, kBottom, 0, 2);
-  PointerForPaddle(h, 400);
-  OnePeriod(h);
-  ASSERT_EQ(h.W().start, 3);
+  ASSERT_NO_FATAL_FAILURE(LoseTheLastBall());
   ASSERT_FALSE(TimerOn(h));
   h.TakeNotes();
 
@@ -240,12 +245,7 @@ TEST_F(InputTest, SpaceAfterAGameOverCountsLostBallsUntilTheNextPressOrNeu) {
 }
 
 TEST_F(InputTest, AMoveInStateGameOverErasesTheBallAndRedrawsThePaddleWhereItStands) {
-  Launch(300);
-  h.W().ballzahl = 3;
-  SetBall(h, 10, kBottom, 0, 2);
-  PointerForPaddle(h, 400);
-  OnePeriod(h);
-  ASSERT_EQ(h.W().start, 3);
+  ASSERT_NO_FATAL_FAILURE(LoseTheLastBall());
   ExpectBallAt(h, 10, kBottom + 2);
   h.MoveToField(100, 300);
   ExpectNoBallAt(h, 10, kBottom + 2);

@@ -13,6 +13,8 @@
 
 #include "framework/framework.h"
 #include "game/edition_numbers.h"
+#include "game/fenster1.h"
+#include "game/fenster1_zahl.h"
 #include "harness/harness.h"
 #include "resources/pictures.h"
 
@@ -36,9 +38,22 @@ std::string Hex(fw::Color c) {
 
 // The button's events hand the control to their handler; a handler without it
 // (a timer's) does not bind.
-static_assert(fw::CanBind<Knopf::Action, void (*)(fw::Control&)>);
-static_assert(!fw::CanBind<Knopf::Action, void (*)()>);
-static_assert(!fw::CanBind<Knopf::enter, void (*)(int, int)>);
+static_assert(fw::CanBind<Knopf, Knopf::Action, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<Knopf, Knopf::Action, void (*)()>);
+static_assert(!fw::CanBind<Knopf, Knopf::enter, void (*)(int, int)>);
+// A key binds only on a class that raises its event: the timer's Action does
+// not bind on a button, the button's on no other canvas; the canvas's own
+// events do not bind on the button, which handles them itself.
+static_assert(!fw::CanBind<Knopf, fw::Action, void (*)()>);
+static_assert(!fw::CanBind<fw::Timer, Knopf::Action, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<fw::Canvas, Knopf::ex, void (*)(fw::Control&)>);
+static_assert(!fw::CanBind<Knopf, fw::Paint, void (*)(fw::Graphics&)>);
+static_assert(!fw::CanBind<Knopf, fw::MouseDown, bool (*)(int, int)>);
+// The game's own classes bind what their bases raise.
+static_assert(fw::CanBind<quarrix::Fenster1_zahl, Knopf::Action, void (*)(fw::Control&)>);
+static_assert(fw::CanBind<quarrix::Fenster1_Timer1, fw::Action, void (*)()>);
+static_assert(fw::CanBind<quarrix::Fenster1_st, fw::Paint, void (*)(fw::Graphics&)>);
+static_assert(fw::CanBind<quarrix::Fenster1_noch, fw::MouseDown, bool (*)(int, int)>);
 
 // Counts the events a button raises.
 struct Raised {

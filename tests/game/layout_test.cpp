@@ -13,6 +13,8 @@
 #include "framework/framework.h"
 #include "game/edition_numbers.h"
 #include "game/fenster1_zahl.h"
+#include "game/pixel_match.h"
+#include "game/rules.h"
 #include "harness/harness.h"
 #include "resources/pictures.h"
 #include "widgets/knopf.h"
@@ -428,6 +430,27 @@ TEST_F(Layout, EveryLegendTileShowsItsBrickWithTheFrameOverIt) {
                              << Hex(got);
       }
     }
+  }
+}
+
+// The legend reads the brick rows: line i, from the top, gives row i's points
+// and shows row i's brick as the field does, frame included. A row whose
+// points or picture change without the legend fails here.
+TEST_F(Layout, TheLegendShowsEachBrickRowsPointsAndBrickInTheRowsOrder) {
+  ASSERT_EQ(std::size(quarrix::kBrickRows), 5u) << "five legend lines";
+  W().Refresh();
+  h.Update();
+  for (int i = 0; i < 5; ++i) {
+    const quarrix::BrickRow& row = quarrix::kBrickRows[i];
+    SCOPED_TRACE("brick row " + std::to_string(i));
+    EXPECT_EQ(W().FindAs<fw::StaticText>("StaticText1", i).Text, std::to_string(row.points));
+    const auto& tile = W().FindAs<fw::Canvas>("st", i);
+    EXPECT_EQ(tile.Backdrop(), row.brick());
+    const fw::Picture& field_tile = *(W().*row.tile);
+    EXPECT_TRUE(quarrix::test::RegionMatches(
+        "legend tile against the row's bricks", {0, 0, tile.Width, tile.Height},
+        [&](int x, int y) { return h.Pixel(tile.Left + x, tile.Top + y); },
+        quarrix::test::PictureAt(field_tile)));
   }
 }
 

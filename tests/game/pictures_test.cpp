@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "framework/framework.h"
 #include "game/edition_numbers.h"
 #include "harness/harness.h"
+#include "resources/picture_table.h"
 
 namespace {
 
@@ -114,6 +117,23 @@ class Pictures : public ::testing::Test {
   fw::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<fw::Runtime> runtime_;
 };
+
+// The build reads the picture files from the table's lines, to draw them and
+// copy them into the bundles: it finds every one, in the table's order.
+TEST(PictureTable, TheBuildFindsEveryPictureFileOfTheTable) {
+  std::vector<std::string> build_files;
+  std::string list = QUARRIX_ART_FILES;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', at), list.size());
+    build_files.push_back(list.substr(at, comma - at));
+    at = comma + 1;
+  }
+  std::vector<std::string> table_files;
+  for (const quarrix::PictureEntry& picture : quarrix::kPictureTable) {
+    table_files.push_back(picture.file);
+  }
+  EXPECT_EQ(build_files, table_files);
+}
 
 TEST_F(Pictures, EachAccessorLoadsItsOwnPicture) {
   Start();

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "editions/edition.h"
 #include "framework/program.h"
+#include "resources/picture_table.h"
 #include "resources/pictures.h"
 
 namespace quarrix::test {
@@ -19,10 +20,6 @@ namespace fs = std::filesystem;
 std::filesystem::path ArtDir() { return QUARRIX_ART_DIR; }
 
 namespace {
-
-const char* const kPictureFiles[] = {
-    "ball2.bmp", "hintergrund.jpg", "Hintergrund2.jpg", "hinternis.bmp", "m1",    "maus2.bmp",
-    "b1.bmp",    "e1.bmp",          "g1.bmp",           "l1.bmp",        "r1.bmp"};
 
 fs::path UniqueTempDir() {
   static std::atomic<int> counter{0};
@@ -63,7 +60,8 @@ TestBundle::TestBundle(const BundleOptions& options) : root_(UniqueTempDir()) {
   if (!options.resources_folder) return;
   fs::path res = contents / "Resources";
   fs::create_directories(res);
-  for (const char* f : kPictureFiles) {
+  for (const PictureEntry& picture : kPictureTable) {
+    const char* f = picture.file;
     if (!options.omit_files.count(f)) fs::copy_file(ArtDir() / f, res / f);
   }
   if (options.resource_file) {
