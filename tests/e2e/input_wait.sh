@@ -62,9 +62,11 @@ program_pid=""
 # --- Pointer moves are taken in at once, without a busy loop --------------------
 # The program runs under strace: its main thread's waits (ppoll) and reads of
 # the X connection (recvmsg), with start times and durations in seconds.
+# LeakSanitizer cannot work under ptrace: a sanitizer build leaves it out here.
 trace="$work/trace"
 xdotool mousemove 2 2
-strace -o "$trace" -ttt -T -e trace=ppoll,recvmsg "$full" >"$program_log" 2>&1 &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -o "$trace" -ttt -T -e trace=ppoll,recvmsg "$full" >"$program_log" 2>&1 &
 program_pid=$!
 wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" || true
 [ -n "$wid" ] || fail "no window of the full edition appeared within 30 s"
