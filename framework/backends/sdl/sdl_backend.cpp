@@ -214,9 +214,14 @@ std::optional<InputEvent> SdlBackend::WaitEvent(std::optional<std::int64_t> dead
     SDL_Event e;
     // SDL's pump reads the X connection with a few system calls each time,
     // most of them finding nothing; pump only when the connection has data
-    // (or a signal came), and at least every 50 ms for SDL's own timed work
-    // (it holds back a focus change for 200 ms). Events SDL made itself are
-    // in its queue without a pump.
+    // (or a signal came), and on a pass 50 ms or more after the last pump,
+    // for SDL's own timed work (it resets the screen saver every 30 s).
+    // Passes come with input and at deadlines: with no timer running and
+    // nothing to present, the wait sleeps until input. Nothing the game
+    // needs waits on SDL's clock then: SDL hands a focus change on in the
+    // pump that reads it (it holds one back only after a display mode
+    // change, which this backend never makes). Events SDL made itself are in
+    // its queue without a pump.
     const std::int64_t now = NowMicros();
     if (pump_ || now - last_pump_us_ >= kPumpIntervalUs) {
       pump_ = false;

@@ -38,11 +38,14 @@ int WaitX11Connection(SDL_Window* window, std::optional<long long> timeout_us) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
   Display* display = info.info.x11.display;
-  if (XEventsQueued(display, QueuedAlready) > 0) return 1;
-  // Requests still buffered would otherwise wait with us. XFlush also reads
-  // the connection (a failed read or two when nothing came), so it runs only
-  // when Xlib holds requests; SDL itself flushes after what it asks.
+  // Flush, then look at Xlib's queue, then sleep: each step may read what
+  // the next must see. Requests still buffered would otherwise wait with us;
+  // XFlush also reads the connection and queues the events that came (a
+  // failed read or two when none did), so it runs only when Xlib holds
+  // requests (SDL itself flushes after what it asks). The queue then holds
+  // whatever Xlib has read so far, and the socket only what it has not.
   if (display->bufptr != display->buffer) XFlush(display);
+  if (XEventsQueued(display, QueuedAlready) > 0) return 1;
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
   timespec t{};
   if (timeout_us) {

@@ -16,10 +16,11 @@ namespace fw::sdl {
 // The pointer's screen position through the X display of `window`; nullopt
 // when the window is not an X11 window or the query fails.
 std::optional<Point> QueryX11Pointer(SDL_Window* window);
-// Waits until the X display of `window` has input for the program or
-// `timeout_us` has passed (nullopt: no time limit), in one sleep: 1 input (or
-// input already read and queued by Xlib, or a signal came), 0 the time passed,
-// -1 not an X11 window or the wait failed.
+// Sends the requests Xlib holds for the X display of `window`, then waits
+// until the display has input for the program or `timeout_us` has passed
+// (nullopt: no time limit), in one sleep: 1 input (or input already read and
+// queued by Xlib, or a signal came), 0 the time passed, -1 not an X11 window
+// or the wait failed.
 int WaitX11Connection(SDL_Window* window, std::optional<long long> timeout_us);
 
 }  // namespace fw::sdl
