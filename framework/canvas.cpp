@@ -16,12 +16,22 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
   Refresh();
 }
 
+// The game draws through here thousands of times a second: the surface is
+// made once and only placed again when the canvas has moved or changed size.
 fw::Graphics& Canvas::Graphics() {
-  if (graphics_) return *graphics_;
+  const Rect place = Bounds();
+  if (graphics_) {
+    if (place != graphics_place_) {
+      graphics_->SetPlace({place.x, place.y}, place);
+      graphics_place_ = place;
+    }
+    return *graphics_;
+  }
   fw::Window* window = Window();
   if (!window) throw NilObjectException("window of canvas " + Name);
-  graphics_ = std::make_unique<fw::Graphics>(window->FrameBuffer(), Point{Left, Top}, Bounds(),
+  graphics_ = std::make_unique<fw::Graphics>(window->FrameBuffer(), Point{place.x, place.y}, place,
                                              [window](const Rect& r) { window->NoteDrawn(r); });
+  graphics_place_ = place;
   return *graphics_;
 }
 

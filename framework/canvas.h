@@ -36,7 +36,9 @@ class Canvas : public RectControl {
   bool UseFocusRing = true, AcceptFocus = false, AcceptTabs = false;
   bool DoubleBuffer = false, EraseBackground = true;
 
-  // The canvas's own drawing surface; the same object at every request.
+  // The canvas's own drawing surface; the same object at every request, with
+  // its colour and text settings. It covers the canvas where it stands now:
+  // a canvas moved or resized draws at its new place and size.
   fw::Graphics& Graphics();
 
   // Paint: raised after the backdrop at every repaint; the default raises the
@@ -49,6 +51,7 @@ class Canvas : public RectControl {
  private:
   std::shared_ptr<Picture> backdrop_;
   std::unique_ptr<fw::Graphics> graphics_;
+  Rect graphics_place_;  // the bounds graphics_ covers
 };
 
 }  // namespace fw

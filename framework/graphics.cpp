@@ -228,6 +228,12 @@ Graphics::Graphics(PixelBuffer& target, Point origin, Rect bounds,
 
 Graphics::~Graphics() = default;
 
+void Graphics::SetPlace(Point origin, Rect bounds) {
+  impl_->origin = origin;
+  impl_->bounds = bounds;
+  bounds_ = bounds;
+}
+
 void Graphics::FillRect(int x, int y, int width, int height) {
   Rect r = impl_->ToBuffer(x, y, width, height);
   impl_->Fill(r, ForeColor);

@@ -40,6 +40,10 @@ class Graphics {
   int Width() const { return bounds_.w; }
   int Height() const { return bounds_.h; }
 
+  // Puts the surface somewhere else on the same buffer: (0, 0) at `origin`,
+  // clipped to `bounds`. The colour, text settings and clip stay as they are.
+  void SetPlace(Point origin, Rect bounds);
+
   void FillRect(int x, int y, int width, int height);
   // A 1-px outline along the inner border of the rectangle.
   void DrawRect(int x, int y, int width, int height);

@@ -59,6 +59,55 @@ TEST_F(RepaintTest, DrawingOnTheCanvasShowsAtOnceAndIsPresented) {
   EXPECT_EQ(backend().LastPresented(), (std::vector<fw::Rect>{{10, 10, 30, 20}}));
 }
 
+// The canvas's surface follows the canvas: after a move or a resize it covers
+// the canvas where it stands now, and it is still the same surface with the
+// same settings.
+TEST_F(RepaintTest, ACanvasMovedOrResizedDrawsAtItsNewPlaceAndSize) {
+  struct Case {
+    const char* what;
+    fw::Rect place;
+  };
+  const Case cases[] = {
+      {"moved", {25, 15, 30, 20}},
+      {"grown", {10, 10, 45, 25}},
+      {"shrunk", {10, 10, 12, 8}},
+      {"moved and resized", {30, 5, 20, 30}},
+      {"back where it was", {10, 10, 30, 20}},
+  };
+  fw::Graphics& g = canvas->Graphics();
+  g.ForeColor = kGreen;
+  g.FillRect(0, 0, 1, 1);  // the surface has drawn at the first place
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas->SetBackdrop(nullptr);
+    window->Refresh();
+    runtime().UpdateWindows(true);  // all blue
+
+    canvas->Left = c.place.x;
+    canvas->Top = c.place.y;
+    canvas->Width = c.place.w;
+    canvas->Height = c.place.h;
+    fw::Graphics& now = canvas->Graphics();
+    EXPECT_EQ(&now, &g) << "a new surface in place of the canvas's own";
+    EXPECT_EQ(now.Width(), c.place.w);
+    EXPECT_EQ(now.Height(), c.place.h);
+    now.FillRect(-5, -5, 100, 100);  // the colour set before the move
+
+    int wrong = 0;
+    for (int y = 0; y < Frame().Height(); ++y) {
+      for (int x = 0; x < Frame().Width(); ++x) {
+        const fw::Color want = c.place.Contains(x, y) ? kGreen : kBlue;
+        if (!PixelIs(Frame(), x, y, want) && wrong++ < 3) {
+          ADD_FAILURE() << PixelIs(Frame(), x, y, want).message();
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels off the canvas's place";
+    runtime().UpdateWindows(true);
+    EXPECT_EQ(backend().LastPresented(), (std::vector<fw::Rect>{c.place}));
+  }
+}
+
 TEST_F(RepaintTest, ARefreshedRectangleShowsTheBackdropAgainAndOnlyItIsPresented) {
   canvas->Graphics().ForeColor = kGreen;
   canvas->Graphics().FillRect(0, 0, 30, 20);

@@ -1,14 +1,18 @@
 // The full edition's menu bar: one object for the application and the window,
 // the menus with their German texts and shortcuts, the window's menu-item
-// members, and what choosing an entry does.
+// members, what choosing an entry does, and how the strip shows each text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/menubar1.h"
 #include "framework/framework.h"
+#include "framework/menu_strip.h"
+#include "game/pixel_match.h"
 #include "harness/harness.h"
 
 namespace {
@@ -169,6 +173,138 @@ TEST(MenuBar, EditEntriesAndTheirShortcutsChangeNothing) {
     EXPECT_TRUE(Take(h) == before) << edit->Item(i)->Name << " changed the game";
   }
   EXPECT_FALSE(h.Runtime().QuitRequested());
+}
+
+// Every title and item shows its text without the "&", exactly as the
+// framework's own text drawing shows that text at the same place, font, size
+// and colour, over the same ground; the strip adds only the mnemonic's
+// underline (and an item's shortcut, drawn the same way).
+TEST(MenuBar, TheStripShowsEveryTitleAndItemAsItsPlainTextWithTheMnemonicUnderlined) {
+  // The strip's layout: text of 13 px, its baseline 15 px below a title's or
+  // an item's top, a title's text 9 px in from its left, an item's 22 px in
+  // from the drop-down's left, a shortcut 14 px in from its right.
+  constexpr double kTextSize = 13;
+  constexpr int kBaseline = 15, kTitlePad = 9, kItemLeft = 22, kItemRight = 14;
+  constexpr fw::Color kStrip = 0xECECEC, kMenu = 0xF7F7F7, kHighlight = 0x3874D8;
+  constexpr fw::Color kText = 0x000000, kLitText = 0xFFFFFF, kDisabledText = 0x9A9A9A;
+
+  struct Shown {
+    const char* name;
+    const char* text;      // as shown
+    const char* before;    // the text before the mnemonic letter
+    const char* mnemonic;  // the underlined letter, "" for none
+    const char* shortcut;  // as shown, "" for none
+  };
+  const Shown titles[] = {
+      {"FileMenu", "Ablage", "", "A", ""},
+      {"EditMenu", "Bearbeiten", "", "B", ""},
+  };
+  const Shown items[] = {
+      {"FileQuit", "Beenden", "", "", "Ctrl+Q"},
+      {"EditUndo", "Rückgängig", "", "R", "Ctrl+Z"},
+      {"EditCut", "Ausschneiden", "", "A", "Ctrl+X"},
+      {"EditCopy", "Kopieren", "", "K", "Ctrl+C"},
+      {"EditPaste", "Einfügen", "", "E", "Ctrl+V"},
+      {"EditClear", "Löschen", "", "L", ""},
+      {"EditSelectAll", "Alles auswählen", "", "A", "Ctrl+A"},
+  };
+
+  Harness h;
+  auto bar = ::MenuBar1();
+  fw::MenuStrip strip(*bar, h.W().Width);
+  auto open_menu = [&](int index) {
+    const fw::Rect title = strip.TitleRect(index);
+    strip.Press(title.x + title.w / 2, title.y + title.h / 2);
+    strip.Release(title.x + title.w / 2, title.y + title.h / 2);
+  };
+
+  // `area` of `actual` against the same area of `plain`, where `text` was
+  // drawn plainly at (x, baseline): the underline of the mnemonic (its row
+  // two pixels under the baseline, a pixel of slack either side) is left out
+  // of the comparison, but must be there.
+  auto compare = [&](const Shown& s, const fw::PixelBuffer& actual, const fw::PixelBuffer& plain,
+                     fw::Rect area, int x, int baseline, fw::Color ink) {
+    fw::Rect underline{};
+    if (*s.mnemonic) {
+      fw::PixelBuffer scratch(1, 1);
+      fw::Graphics measure(scratch, {0, 0}, scratch.Bounds());
+      measure.TextSize = kTextSize;
+      const int from = x + static_cast<int>(std::lround(measure.StringWidth(s.before)));
+      const int to = x + static_cast<int>(
+                             std::lround(measure.StringWidth(std::string(s.before) + s.mnemonic)));
+      underline = {from - 1, baseline + 2, to - from + 2, 1};
+      int inked = 0;
+      for (int ux = underline.x; ux < underline.Right(); ++ux)
+        inked += (actual.At(ux, underline.y) & 0xFFFFFFu) == ink;
+      EXPECT_GE(inked, to - from - 1) << s.name << ": no underline under its mnemonic";
+    }
+    return quarrix::test::RegionMatches(
+        s.name, area, [&](int px, int py) { return actual.At(px, py); },
+        [&](int px, int py) {
+          return underline.Contains(px, py) ? actual.At(px, py) : plain.At(px, py);
+        });
+  };
+
+  // The titles, with no menu open and with theirs open.
+  for (bool open : {false, true}) {
+    for (int i = 0; i < static_cast<int>(std::size(titles)); ++i) {
+      const Shown& s = titles[i];
+      SCOPED_TRACE(testing::Message() << s.name << (open ? ", open" : ""));
+      ASSERT_EQ(bar->Item(i)->Name, s.name);
+      if (open) {
+        open_menu(i);
+        ASSERT_EQ(strip.OpenIndex(), i);
+      }
+      const fw::Rect r = strip.TitleRect(i);
+      fw::PixelBuffer plain(strip.StripPixels().Width(), strip.StripPixels().Height());
+      fw::Graphics g(plain, {0, 0}, plain.Bounds());
+      g.ForeColor = open ? kHighlight : kStrip;
+      g.FillRect(r.x, r.y, r.w, r.h);
+      g.TextSize = kTextSize;
+      const fw::Color ink = open ? kLitText : kText;
+      g.ForeColor = ink;
+      g.DrawString(s.text, r.x + kTitlePad, kBaseline);
+      EXPECT_TRUE(compare(s, strip.StripPixels(), plain, r, r.x + kTitlePad, kBaseline, ink));
+      if (open) strip.FocusLost();
+    }
+  }
+
+  // The items of each drop-down, none under the pointer.
+  for (const Shown& s : items) {
+    SCOPED_TRACE(s.name);
+    int menu = -1;
+    const fw::MenuItem* item = nullptr;
+    for (int m = 0; m < bar->Count() && !item; ++m) {
+      for (int k = 0; k < bar->Item(m)->Count(); ++k) {
+        if (bar->Item(m)->Item(k)->Name == s.name) {
+          menu = m;
+          item = bar->Item(m)->Item(k);
+        }
+      }
+    }
+    ASSERT_NE(item, nullptr);
+    if (strip.OpenIndex() != menu) open_menu(menu);
+    ASSERT_EQ(strip.OpenIndex(), menu);
+    const fw::PixelBuffer& actual = *strip.DropDownPixels();
+    const fw::Rect at = strip.DropDownRect();
+    const fw::Rect row = strip.ItemRect(*item);
+    // The row inside the drop-down's border, in drop-down coordinates.
+    const fw::Rect area{1, row.y - at.y, at.w - 2, row.h};
+    const int baseline = area.y + kBaseline;
+    fw::PixelBuffer plain(actual.Width(), actual.Height());
+    fw::Graphics g(plain, {0, 0}, plain.Bounds());
+    g.ForeColor = kMenu;
+    g.FillRect(area.x, area.y, area.w, area.h);
+    g.TextSize = kTextSize;
+    const fw::Color ink = item->Enabled ? kText : kDisabledText;
+    g.ForeColor = ink;
+    g.DrawString(s.text, kItemLeft, baseline);
+    if (*s.shortcut) {
+      const int w = static_cast<int>(std::ceil(g.StringWidth(s.shortcut)));
+      g.DrawString(s.shortcut, at.w - kItemRight - w, baseline);
+    }
+    EXPECT_TRUE(compare(s, actual, plain, area, kItemLeft, baseline, ink));
+  }
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
 // The note synth renders audible General MIDI notes, instrument N on program N - 1,
-// and rests between them without changing a sample of what sounds.
+// rests between them without changing a sample of what sounds, and plays the
+// notes that come before its output is ready once it is.
 #include "framework/backends/sdl/note_synth.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -190,6 +201,171 @@ TEST(NoteRenderer, KeepsRenderingWhileAHeldNoteSoundsAndRestsAfterItsTail) {
   int callbacks = 0;
   for (; !player.Resting() && callbacks < 10 * kSecond; ++callbacks) Callbacks(player, 1);
   EXPECT_TRUE(player.Resting()) << "still rendering ten seconds after the note ended";
+}
+
+// SDL's disk driver in place of a sound card: what the synth's callback
+// renders goes to a file, in real time, opened when the device opens.
+class DiskOutput {
+ public:
+  DiskOutput()
+      : path_(std::filesystem::path(::testing::TempDir()) /
+              ("note_synth_" + std::to_string(getpid()) + ".raw")) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+  }
+  ~DiskOutput() {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  DiskOutput(const DiskOutput&) = delete;
+  DiskOutput& operator=(const DiskOutput&) = delete;
+
+  // Interleaved stereo written so far, from the first sample that is not 0:
+  // the device writes silence while it waits, paused, for the synth.
+  std::vector<float> Sound() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<float> stereo(bytes.size() / (2 * sizeof(float)) * 2);
+    std::memcpy(stereo.data(), bytes.data(), stereo.size() * sizeof(float));
+    return StartingWithSound(stereo);
+  }
+
+  static std::vector<float> StartingWithSound(const std::vector<float>& stereo) {
+    auto first = std::find_if(stereo.begin(), stereo.end(), [](float x) { return x != 0.0f; });
+    std::size_t frame = static_cast<std::size_t>(first - stereo.begin()) / 2;
+    return std::vector<float>(stereo.begin() + static_cast<std::ptrdiff_t>(2 * frame),
+                              stereo.end());
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Holds the synth's opening thread in its renderer factory until let go: a
+// sound font that takes its time to load.
+class SlowLoad {
+ public:
+  fw::sdl::NoteSynth::RendererFactory Factory(std::string sound_font = fw::sdl::kSoundFont) {
+    return [this, sound_font](double rate) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return go_; });
+      return std::make_unique<fw::sdl::NoteRenderer>(rate, sound_font);
+    };
+  }
+  void Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      go_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool go_ = false;
+};
+
+struct Note {
+  int instrument, note, velocity;
+};
+
+// Plays `notes` on a synth whose sound font loads only after all of them, and
+// compares the first `frames` that sound with a renderer that heard the
+// `expected` ones at once.
+::testing::AssertionResult EarlyNotesSoundAs(const std::vector<Note>& notes,
+                                             const std::vector<Note>& expected, int frames) {
+  DiskOutput disk;
+  SlowLoad load;
+  std::vector<float> sound;
+  {
+    fw::sdl::NoteSynth synth(load.Factory());
+    for (const Note& n : notes) synth.Play(n.instrument, n.note, n.velocity);
+    if (synth.HasOutput()) return ::testing::AssertionFailure() << "ready before its sound font";
+    load.Finish();
+    // The disk driver writes in real time; half a second takes as long.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (disk.Sound().size() < 2 * static_cast<std::size_t>(frames) &&
+           std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!synth.HasOutput()) return ::testing::AssertionFailure() << "no output after 20 s";
+  }  // closes the device and its file
+  sound = disk.Sound();
+  if (sound.size() < 2 * static_cast<std::size_t>(frames)) {
+    return ::testing::AssertionFailure()
+           << "after 20 s, " << sound.size() / 2 << " frames sound of " << frames << " expected";
+  }
+  sound.resize(2 * static_cast<std::size_t>(frames));
+
+  fw::sdl::NoteRenderer reference(44100);
+  if (!reference.Loaded()) return ::testing::AssertionFailure() << "sound font missing";
+  for (const Note& n : expected) reference.Play(n.instrument, n.note, n.velocity);
+  std::vector<float> want =
+      DiskOutput::StartingWithSound(Callbacks(reference, 2 * frames / kBuffer + 1));
+  want.resize(sound.size());
+  return BitIdentical(sound, want);
+}
+
+// Pressing space the moment the window shows sends notes before the sound
+// font is loaded: they sound once it is, in their order, with their
+// instruments, a velocity of 0 ending a note.
+TEST(NoteSynth, NotesPlayedBeforeTheOutputIsReadySoundInTheirOrderOnceItIs) {
+  const std::vector<Note> notes = {
+      {14, 60, 127}, {128, 62, 127}, {14, 60, 0}, {14, 60, 127}, {14, 50, 127}, {14, 50, 0},
+  };
+  EXPECT_TRUE(EarlyNotesSoundAs(notes, notes, 11025));
+}
+
+// While the output is not ready the synth keeps the first kMaxEarlyNotes
+// notes and drops the rest: with no end to the wait, it never holds more.
+TEST(NoteSynth, NotesPastTheEarlyLimitAreDropped) {
+  std::vector<Note> kept(fw::sdl::kMaxEarlyNotes - 1, Note{14, 72, 0});  // end a silent note
+  kept.push_back({14, 60, 127});
+  std::vector<Note> played = kept;
+  played.push_back({14, 60, 0});
+  played.push_back({128, 62, 127});
+  EXPECT_TRUE(EarlyNotesSoundAs(played, kept, 11025));
+}
+
+// Without an output the synth says so once, drops every note, the waiting
+// ones too, and never has output.
+TEST(NoteSynth, WithoutAnOutputItSaysSoOnceAndDropsEveryNote) {
+  struct Case {
+    const char* what;
+    const char* driver;
+    const char* sound_font;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no audio device", "no-such-driver", fw::sdl::kSoundFont, "no audio device"},
+      {"no sound font", "disk", "/nonexistent/none.sf2",
+       "cannot load the sound font /nonexistent/none.sf2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiskOutput disk;
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    SlowLoad load;
+    ::testing::internal::CaptureStderr();
+    {
+      fw::sdl::NoteSynth synth(load.Factory(c.sound_font));
+      for (int i = 0; i < 1000; ++i) synth.Play(14, 60, i % 2 ? 0 : 127);
+      load.Finish();
+      for (int i = 0; i < 1000; ++i) synth.Play(14, 60, i % 2 ? 0 : 127);
+      EXPECT_FALSE(synth.HasOutput());
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::size_t told = 0;
+    for (std::size_t at = said.find(c.message); at != std::string::npos;
+         at = said.find(c.message, at + 1)) {
+      ++told;
+    }
+    EXPECT_EQ(told, 1u) << said;
+    EXPECT_EQ(said.find("running without sound"), said.rfind("running without sound")) << said;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <cerrno>  // program_invocation_short_name
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace fw::sdl {
 namespace {
@@ -108,12 +110,12 @@ void SendNote(fluid_synth_t* synth, int& program, int instrument, int note, int 
 // thread per core; the threads spin while they wait for work, and one small
 // sound font loads as fast on the calling thread alone. The thread count is
 // the calling thread's own OpenMP setting, put back after the load.
-bool LoadSoundFont(fluid_synth_t* synth) {
+bool LoadSoundFont(fluid_synth_t* synth, const std::string& sound_font) {
   const FluidApi* fluid = Fluid();
   int threads =
       fluid->omp_get_max_threads && fluid->omp_set_num_threads ? fluid->omp_get_max_threads() : 1;
   if (threads > 1) fluid->omp_set_num_threads(1);
-  bool loaded = fluid->sfload(synth, kSoundFont, 1) != FLUID_FAILED;
+  bool loaded = fluid->sfload(synth, sound_font.c_str(), 1) != FLUID_FAILED;
   if (threads > 1) fluid->omp_set_num_threads(threads);
   return loaded;
 }
@@ -139,8 +141,9 @@ struct NoteRenderer::Synth {
   SynthPtr synth;
 };
 
-NoteRenderer::NoteRenderer(double sample_rate)
-    : synth_(std::make_unique<Synth>()),
+NoteRenderer::NoteRenderer(double sample_rate, std::string sound_font)
+    : sound_font_(std::move(sound_font)),
+      synth_(std::make_unique<Synth>()),
       rest_after_(static_cast<int>(sample_rate * kRestAfterSeconds)) {
   const FluidApi* fluid = Fluid();
   if (!fluid) return;
@@ -153,7 +156,7 @@ NoteRenderer::NoteRenderer(double sample_rate)
   fluid->settings_setnum(synth_->settings.get(), "synth.sample-rate", sample_rate);
   fluid->settings_setnum(synth_->settings.get(), "synth.gain", kSynthGain);
   synth_->synth.reset(fluid->new_synth(synth_->settings.get()));
-  if (synth_->synth && !LoadSoundFont(synth_->synth.get())) synth_->synth.reset();
+  if (synth_->synth && !LoadSoundFont(synth_->synth.get(), sound_font_)) synth_->synth.reset();
 }
 
 NoteRenderer::~NoteRenderer() = default;
@@ -182,10 +185,22 @@ void NoteRenderer::Render(float* stereo, int frames) {
 }
 
 struct NoteSynth::Impl {
+  struct Note {
+    int instrument, note, velocity;
+  };
+
+  explicit Impl(RendererFactory make) : make_renderer(std::move(make)) {}
+
+  RendererFactory make_renderer;
   std::unique_ptr<NoteRenderer> renderer;  // touched only under the device's lock
   SDL_AudioDeviceID device = 0;
   // Set by the opening thread once device and synth are ready; read by Play.
   std::atomic<bool> ready{false};
+  // While the opening thread works, Play keeps the notes here; when it is
+  // done, it hands them to the renderer, or drops them when there is none.
+  std::mutex early_lock;
+  bool opening = true;      // under early_lock
+  std::vector<Note> early;  // under early_lock
   std::thread opener;
 
   static void Render(void* user, Uint8* stream, int len) {
@@ -200,6 +215,7 @@ struct NoteSynth::Impl {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "%s: no audio device, running without sound\n",
                    program_invocation_short_name);
+      Done();
       return;
     }
     SDL_AudioSpec want{};
@@ -215,21 +231,38 @@ struct NoteSynth::Impl {
     if (device == 0) {
       std::fprintf(stderr, "%s: no audio device, running without sound\n",
                    program_invocation_short_name);
+      Done();
       return;
     }
-    renderer = std::make_unique<NoteRenderer>(have.freq);
-    if (!renderer->Loaded()) {
+    renderer = make_renderer(have.freq);
+    if (!renderer || !renderer->Loaded()) {
       std::fprintf(stderr, "%s: cannot load the sound font %s, running without sound\n",
-                   program_invocation_short_name, kSoundFont);
+                   program_invocation_short_name,
+                   renderer ? renderer->SoundFont().c_str() : kSoundFont);
       SDL_CloseAudioDevice(device);
       device = 0;
+      Done();
       return;
     }
     // The load leaves some 3 MB of freed scratch memory in this thread's
     // malloc arena; it goes back to the system.
     malloc_trim(0);
+    Done();
     SDL_PauseAudioDevice(device, 0);
-    ready.store(true, std::memory_order_release);
+  }
+
+  // The opening is over: the notes played meanwhile go to the renderer in
+  // their order, or are dropped when there is no output.
+  void Done() {
+    std::lock_guard lock(early_lock);
+    if (device != 0) {
+      SDL_LockAudioDevice(device);
+      for (const Note& n : early) renderer->Play(n.instrument, n.note, n.velocity);
+      SDL_UnlockAudioDevice(device);
+      ready.store(true, std::memory_order_release);
+    }
+    early = {};
+    opening = false;
   }
 
   ~Impl() {
@@ -239,7 +272,11 @@ struct NoteSynth::Impl {
   }
 };
 
-NoteSynth::NoteSynth() : impl_(std::make_unique<Impl>()) {
+NoteSynth::NoteSynth()
+    : NoteSynth([](double sample_rate) { return std::make_unique<NoteRenderer>(sample_rate); }) {}
+
+NoteSynth::NoteSynth(RendererFactory make_renderer)
+    : impl_(std::make_unique<Impl>(std::move(make_renderer))) {
   impl_->opener = std::thread([impl = impl_.get()] { impl->Open(); });
 }
 
@@ -248,7 +285,15 @@ NoteSynth::~NoteSynth() = default;
 bool NoteSynth::HasOutput() const { return impl_->ready.load(std::memory_order_acquire); }
 
 void NoteSynth::Play(int instrument, int note, int velocity) {
-  if (!impl_->ready.load(std::memory_order_acquire)) return;
+  if (!impl_->ready.load(std::memory_order_acquire)) {
+    std::lock_guard lock(impl_->early_lock);
+    if (impl_->opening) {
+      if (impl_->early.size() < kMaxEarlyNotes)
+        impl_->early.push_back({instrument, note, velocity});
+      return;
+    }
+    if (!impl_->ready.load(std::memory_order_relaxed)) return;  // no output
+  }
   SDL_LockAudioDevice(impl_->device);
   impl_->renderer->Play(instrument, note, velocity);
   SDL_UnlockAudioDevice(impl_->device);

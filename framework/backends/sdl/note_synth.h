@@ -9,11 +9,15 @@
 //    from the very next buffer, so every sample that sounds is FluidSynth's;
 //  - the audio device and the sound font are opened on a thread of their own
 //    (FluidSynth is loaded only then, with dlopen), so that the window does
-//    not wait for them; notes played before they are ready are dropped; the
-//    sound font loads on that thread alone, not on an OpenMP team per core;
+//    not wait for them; notes played before they are ready wait (up to
+//    kMaxEarlyNotes of them) and go to the synth in their order the moment it
+//    is ready; the sound font loads on that thread alone, not on an OpenMP
+//    team per core;
 //  - without an audio device (or sound font) it says so once on stderr and
-//    drops every note;
+//    drops every note, the waiting ones too;
 //  - an offline render of one note, for tests.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +28,23 @@ namespace fw::sdl {
 inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // Master gain: FluidSynth's default renders notes at about -45 dBFS.
 inline constexpr double kSynthGain = 1.0;
+// Notes kept while the synth is not ready yet; later ones are dropped. The
+// game plays a few a second: this holds many seconds of the busiest play.
+inline constexpr std::size_t kMaxEarlyNotes = 256;
+
+class NoteRenderer;
 
 class NoteSynth {
  public:
+  // Makes the renderer for the opened output's sample rate; runs on the
+  // opening thread.
+  using RendererFactory = std::function<std::unique_ptr<NoteRenderer>(double sample_rate)>;
+
   // Starts opening the default audio output and loading the sound font.
   NoteSynth();
+  // The same with another renderer (tests: one that loads slowly, or not at
+  // all).
+  explicit NoteSynth(RendererFactory make_renderer);
   ~NoteSynth();
   NoteSynth(const NoteSynth&) = delete;
   NoteSynth& operator=(const NoteSynth&) = delete;
@@ -50,7 +66,7 @@ class NoteSynth {
 // device's lock.
 class NoteRenderer {
  public:
-  explicit NoteRenderer(double sample_rate);
+  explicit NoteRenderer(double sample_rate, std::string sound_font = kSoundFont);
   ~NoteRenderer();
   NoteRenderer(const NoteRenderer&) = delete;
   NoteRenderer& operator=(const NoteRenderer&) = delete;
@@ -58,6 +74,7 @@ class NoteRenderer {
   // False when FluidSynth or the sound font cannot be loaded (then every note
   // is dropped and Render writes silence).
   bool Loaded() const;
+  const std::string& SoundFont() const { return sound_font_; }
   // As NoteSynth::Play.
   void Play(int instrument, int note, int velocity);
   // Writes `frames` interleaved stereo frames.
@@ -67,6 +84,7 @@ class NoteRenderer {
 
  private:
   struct Synth;
+  std::string sound_font_;
   std::unique_ptr<Synth> synth_;
   int program_ = -1;
   int rest_after_;        // frames of silence before resting
