@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick xtrace
+  xvfb xdotool x11-utils imagemagick xtrace strace
   clang clang-format libclang-rt-14-dev file
 )
 
