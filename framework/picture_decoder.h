@@ -18,6 +18,9 @@ using PictureDecoder = std::shared_ptr<Picture> (*)(const std::uint8_t* data, st
 void SetPictureDecoder(PictureDecoder decoder);
 
 // Decodes with the registered decoder; nullptr when the bytes are no picture.
+// Bytes that failed are not handed to the decoder again (until the next
+// SetPictureDecoder): each broken picture is tried, and complained about by
+// the decoder's libraries, once, and gives nullptr at every later request.
 // Throws std::logic_error when no decoder is registered.
 std::shared_ptr<Picture> DecodePicture(const std::uint8_t* data, std::size_t size);
 

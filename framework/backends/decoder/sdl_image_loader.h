@@ -1,9 +1,8 @@
 #pragma once
 // SDL2_image, loaded at the first decode rather than with the program: it and
 // the image libraries it brings (JPEG, TIFF, WebP and theirs) are then not
-// loaded before main(), and the first decode usually runs on the picture
-// prefetch's thread (framework/picture_prefetch.h), beside SDL's start. The library
-// stays loaded.
+// loaded before main(), but when the program first asks for a picture. The
+// library stays loaded.
 #include <SDL.h>
 
 namespace fw {

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "framework/backends/decoder/sdl_image_decoder.h"
-#include "framework/backends/sdl/bundle_pictures.h"
 #include "framework/backends/sdl/note_synth.h"
 #include "framework/backends/sdl/sdl_handles.h"
 #include "framework/backends/sdl/x11_pointer.h"
@@ -23,7 +22,6 @@
 #include "framework/menu_strip.h"
 #include "framework/mouse_cursor.h"
 #include "framework/picture_decoder.h"
-#include "framework/picture_prefetch.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -518,18 +516,7 @@ bool DisplayFound() {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
-  // The pictures are decoded on a thread while SDL starts its video, the
-  // window opens and the game is made. Without a session bus to talk to, SDL's
-  // video start forks (D-Bus's autolaunch), and a child forked while another
-  // thread holds a lock can wait for it for ever: the thread then starts
-  // after it.
   SetPictureDecoder(DecodeWithSdlImage);
-  const auto prefetch = [] {
-    if (auto exe = OwnExecutable())
-      StartPicturePrefetch([exe = *exe] { return sdl::BundlePictures(exe); });
-  };
-  const bool video_start_may_fork = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
-  if (!video_start_may_fork) prefetch();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -538,7 +525,6 @@ std::unique_ptr<Backend> MakeSdlBackend() {
                  program_invocation_short_name);
     std::exit(2);
   }
-  if (video_start_may_fork) prefetch();
   return std::make_unique<SdlBackend>();
 }
 
