@@ -35,7 +35,7 @@ start() {
   "$@" >"$program_log" 2>&1 &
   program_pid=$!
   wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" || true
-  [ -n "$wid" ] || fail "no window of $(basename "$1") appeared within 30 s"
+  [ -n "$wid" ] || fail "no window of $(basename "${*: -1}") appeared within 30 s"
 }
 
 close() { "$closer" "$wid" || fail "could not send the close request"; }
@@ -44,13 +44,15 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # --- Files opened ------------------------------------------------------------
 opened="$work/openat.log"
-strace -f -qq -e trace=openat -o "$opened" "$full" >"$program_log" 2>&1 &
-program_pid=$!
-wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" || true
-[ -n "$wid" ] || fail "no window of the full edition appeared within 30 s under strace"
-sleep 1
-close
-expect_exit_0 "the close box (full edition under strace)" 30 >/dev/null
+# Opens and closes PROGRAM under strace, with every file it opens in $opened.
+traced_run() {
+  start strace -f -qq -e trace=openat -o "$opened" "$1"
+  sleep 1
+  close
+  expect_exit_0 "the close box ($(basename "$1") under strace)" 30 >/dev/null
+}
+
+traced_run "$full"
 grep -q 'Resources/hintergrund\.jpg"' "$opened" ||
   fail "strace shows no open of hintergrund.jpg: the record is not of the program's opens"
 if grep 'hinternis\.bmp' "$opened" >&2; then
@@ -58,13 +60,7 @@ if grep 'hinternis\.bmp' "$opened" >&2; then
 fi
 ok "opened and closed, the full edition never opens hinternis.bmp"
 
-strace -f -qq -e trace=openat -o "$opened" "$compact" >"$program_log" 2>&1 &
-program_pid=$!
-wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quarrix' | head -n 1)" || true
-[ -n "$wid" ] || fail "no window of the compact edition appeared within 30 s under strace"
-sleep 1
-close
-expect_exit_0 "the close box (compact edition under strace)" 30 >/dev/null
+traced_run "$compact"
 grep -q 'Resources/QuarrixCompact\.rsrc"' "$opened" ||
   fail "strace shows no open of the resource file: the record is not of the program's opens"
 for name in "${pictures[@]}"; do
