@@ -23,9 +23,12 @@ read -r _ _ _ h <<<"$(geometry)"
 ok "the compact window is 900x730 with its top at 20"
 
 # --- Before NEU: the field shows its bare background -----------------------------
-shoot compact-01-opened
-n="$(unlike_picture compact-01-opened "$background" 20 20 20 20 600 690)"
-[ "$n" -le 200 ] ||
+# The first paint may come late on a slow build (a sanitizer's): up to 10 s.
+bare_field() {
+  n="$(unlike_picture "$1" "$background" 20 20 20 20 600 690)"
+  [ "$n" -le 200 ]
+}
+poll 10 compact-01-opened bare_field ||
   fail "before NEU the field should show only its background picture; $n pixels differ"
 ok "before NEU the field shows its bare background ($n of 414000 pixels off)"
 

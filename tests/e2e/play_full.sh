@@ -19,9 +19,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/play_lib.bash"
 start_game
 
 # --- Before NEU: the field shows its bare background -----------------------------
-shoot full-01-opened
-n="$(unlike_picture full-01-opened "$background" 20 20 20 20 600 900)"
-[ "$n" -le 200 ] ||
+# The first paint may come late on a slow build (a sanitizer's): up to 10 s.
+bare_field() {
+  n="$(unlike_picture "$1" "$background" 20 20 20 20 600 900)"
+  [ "$n" -le 200 ]
+}
+poll 10 full-01-opened bare_field ||
   fail "before NEU the field should show only its background picture; $n pixels differ"
 ok "before NEU the field shows its bare background ($n of 540000 pixels off)"
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "framework/backends/decoder/sdl_image_decoder.h"
@@ -499,11 +500,33 @@ void SdlBackend::ShowError(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
 }
 
+// Wayland's client library finds its server through XDG_RUNTIME_DIR unless
+// it is handed a socket or a full path; without one it cannot connect and
+// says so in a line of its own, before ours.
+bool WaylandReachable() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  return std::getenv("WAYLAND_SOCKET") || (name && name[0] == '/') ||
+         (std::getenv("XDG_RUNTIME_DIR") && *std::getenv("XDG_RUNTIME_DIR"));
+}
+
+// SDL's video drivers less Wayland's, for SDL_HINT_VIDEODRIVER.
+std::string DriversButWayland() {
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  return drivers;
+}
+
 // SDL falls back to its invisible drivers when it finds no display; the game
 // would then run unseen. They count only when asked for by SDL_VIDEODRIVER.
+// "No display found" is the only line a start without one prints.
 bool DisplayFound() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+  if (!asked && !WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversButWayland().c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!asked && (driver == "offscreen" || driver == "dummy")) {
