@@ -45,8 +45,11 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # --- Files opened ------------------------------------------------------------
 opened="$work/openat.log"
 # Opens and closes PROGRAM under strace, with every file it opens in $opened.
+# LeakSanitizer cannot work under ptrace: a sanitizer build checks for leaks
+# in the other runs only.
 traced_run() {
-  start strace -f -qq -e trace=openat -o "$opened" "$1"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    start strace -f -qq -e trace=openat -o "$opened" "$1"
   sleep 1
   close
   expect_exit_0 "the close box ($(basename "$1") under strace)" 30 >/dev/null

@@ -228,7 +228,7 @@ class DiskOutput {
     std::ifstream in(path_, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<float> stereo(bytes.size() / (2 * sizeof(float)) * 2);
-    std::memcpy(stereo.data(), bytes.data(), stereo.size() * sizeof(float));
+    if (!stereo.empty()) std::memcpy(stereo.data(), bytes.data(), stereo.size() * sizeof(float));
     return StartingWithSound(stereo);
   }
 
