@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Quitting while every core is busy: each way of ending the programs (Ctrl+Q,
 # the close box and File > Beenden in the full edition; "X" and the close box
-# in the compact one) is taken QUARRIX_QUIT_ROUNDS times (default 6) with one
-# busy loop per core running. Every run must end with status 0 and print no X
+# in the compact one) is taken QUARRIX_QUIT_ROUNDS times (default 6) with
+# QUARRIX_QUIT_LOAD busy loops running (default one per core). Every run must end with status 0 and print no X
 # error: under load the X server used to run our window's destruction before
 # a request SDL had sent to it on another connection, and Xlib's default error
 # handler then ended the program with status 1.
@@ -29,11 +29,12 @@ stop_load() {
   busy=()
 }
 trap 'stop_load; cleanup' EXIT
-for _ in $(seq 1 "$(nproc)"); do
+load="${QUARRIX_QUIT_LOAD:-$(nproc)}"
+for _ in $(seq 1 "$load"); do
   (while :; do :; done) &
   busy+=($!)
 done
-echo "$(nproc) busy loops running"
+echo "$load busy loops running"
 
 # Starts a program and waits until its window shows; sets program_pid and wid.
 start() {
