@@ -21,17 +21,13 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
 fw::Graphics& Canvas::Graphics() {
   const Rect place = Bounds();
   if (graphics_) {
-    if (place != graphics_place_) {
-      graphics_->SetPlace({place.x, place.y}, place);
-      graphics_place_ = place;
-    }
+    if (place != graphics_->Bounds()) graphics_->SetPlace({place.x, place.y}, place);
     return *graphics_;
   }
   fw::Window* window = Window();
   if (!window) throw NilObjectException("window of canvas " + Name);
   graphics_ = std::make_unique<fw::Graphics>(window->FrameBuffer(), Point{place.x, place.y}, place,
                                              [window](const Rect& r) { window->NoteDrawn(r); });
-  graphics_place_ = place;
   return *graphics_;
 }
 

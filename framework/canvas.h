@@ -51,7 +51,6 @@ class Canvas : public RectControl {
  private:
   std::shared_ptr<Picture> backdrop_;
   std::unique_ptr<fw::Graphics> graphics_;
-  Rect graphics_place_;  // the bounds graphics_ covers
 };
 
 }  // namespace fw

@@ -39,6 +39,8 @@ class Graphics {
 
   int Width() const { return bounds_.w; }
   int Height() const { return bounds_.h; }
+  // Where the surface lies on its buffer.
+  const Rect& Bounds() const { return bounds_; }
 
   // Puts the surface somewhere else on the same buffer: (0, 0) at `origin`,
   // clipped to `bounds`. The colour, text settings and clip stay as they are.
